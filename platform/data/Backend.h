@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Recordset.h"
+
+namespace ostravel {
+
+/// One kind of database behind a Connection. Every failure is an Error.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual Recordset call(const QString& procedure, const QVariantList& arguments) = 0;
+    /// `sql` is Transact-SQL with a `?` for each argument.
+    virtual Recordset query(const QString& sql, const QVariantList& arguments) = 0;
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+};
+
+/// A server of "sqlite:PATH" is an embedded database; any other is a SQL Server.
+std::unique_ptr<Backend> openBackend(const DataSource& source);
+
+} // namespace ostravel

@@ -1,0 +1,175 @@
+#include "platform/data/EmbeddedBackend.h"
+
+#include "platform/automation/errors.h"
+#include "platform/data/SqlScript.h"
+#include "platform/data/formats.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+
+namespace ostravel {
+
+namespace {
+
+QMultiHash<QString, SqlScript> readProcedures() {
+    QMultiHash<QString, SqlScript> procedures;
+    for (QDirIterator file(":/procedures", QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        const SqlScript script = SqlScript::read(file.next());
+        procedures.insert(script.name.toLower(), script);
+    }
+    return procedures;
+}
+
+const SqlScript& findProcedure(const QString& qualifiedName, qsizetype argumentCount) {
+    static const QMultiHash<QString, SqlScript> procedures = readProcedures();
+    const QString name = qualifiedName.section('.', -1);
+    const auto [first, last] = procedures.equal_range(name.toLower());
+    if (first == last)
+        fail(Error::DatabaseFailed, "Could not find stored procedure '" + name + "'.");
+    const auto found =
+        std::find_if(first, last, [&](const SqlScript& script) { return script.accepts(argumentCount); });
+    if (found == last)
+        fail(Error::DatabaseFailed, QString("Procedure '%1' does not take %2 arguments.").arg(name).arg(argumentCount));
+    return *found;
+}
+
+QVariant toStoredDateTime(const QVariant& argument) {
+    if (argument.toString().trimmed().isEmpty())
+        return {};
+    const QDateTime moment = parseDateTime(argument.toString());
+    if (!moment.isValid())
+        fail(Error::DatabaseFailed, "'" + argument.toString() + "' is not a date and time.");
+    return moment.toString(Qt::ISODate).replace('T', ' ');
+}
+
+/// Rewrites the little Transact-SQL that queries use: database prefixes, getdate, isnull and an outer top.
+QString toSqlite(QString sql) {
+    constexpr auto anyCase = QRegularExpression::CaseInsensitiveOption;
+    static const QRegularExpression prefix(R"(\b\w+\.(dbo)?\.)", anyCase);
+    static const QRegularExpression top(R"(^\s*select\s+top\s+(\d+)\s(.*)$)",
+                                        anyCase | QRegularExpression::DotMatchesEverythingOption);
+    return sql.remove(prefix)
+        .replace("getdate()", "datetime('now', 'localtime')", Qt::CaseInsensitive)
+        .replace("isnull(", "ifnull(", Qt::CaseInsensitive)
+        .replace(top, R"(select \2 limit \1)");
+}
+
+} // namespace
+
+EmbeddedBackend::EmbeddedBackend(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        fail(Error::DatabaseFailed, "The database file " + path + " does not exist.");
+    database->setDatabaseName(QFileInfo(path).absoluteFilePath());
+    database->setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
+    try {
+        if (!database->open())
+            fail(Error::DatabaseFailed, database->lastError().databaseText());
+        run("SELECT count(*) FROM sqlite_schema");
+    } catch (const Error& error) {
+        fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + describe(error));
+    }
+    run("PRAGMA synchronous = FULL");
+    run("PRAGMA foreign_keys = ON");
+}
+
+void EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths) {
+    QTemporaryFile draft(QFileInfo(path).absoluteFilePath());
+    if (!draft.open())
+        fail(Error::DatabaseFailed, "Cannot create the database " + path + ": " + draft.errorString());
+    {
+        EmbeddedBackend backend(draft.fileName());
+        backend.begin();
+        for (const QString& scriptPath : scriptPaths) {
+            try {
+                backend.run(SqlScript::read(scriptPath), {});
+            } catch (const Error& error) {
+                fail(Error::DatabaseFailed, scriptPath + ": " + describe(error));
+            }
+        }
+        backend.commit();
+        backend.run("PRAGMA journal_mode = WAL");
+    }
+    if (!draft.rename(path))
+        fail(Error::DatabaseFailed, "Cannot create the database " + path + ": " + draft.errorString());
+    draft.setAutoRemove(false);
+}
+
+Recordset EmbeddedBackend::call(const QString& procedure, const QVariantList& arguments) {
+    const SqlScript& script = findProcedure(procedure, arguments.size());
+    if (inTransaction || !script.writes())
+        return run(script, arguments);
+
+    begin();
+    try {
+        const Recordset rows = run(script, arguments);
+        commit();
+        return rows;
+    } catch (const Error&) {
+        rollback();
+        throw;
+    }
+}
+
+Recordset EmbeddedBackend::query(const QString& sql, const QVariantList& arguments) {
+    return run(toSqlite(sql), arguments);
+}
+
+void EmbeddedBackend::begin() {
+    // Taking the write lock at once makes a second workstation wait here, instead of failing halfway through.
+    run("BEGIN IMMEDIATE");
+    inTransaction = true;
+}
+
+void EmbeddedBackend::commit() {
+    run("COMMIT");
+    inTransaction = false;
+}
+
+void EmbeddedBackend::rollback() {
+    inTransaction = false;
+    // This fails only when SQLite has rolled back already.
+    database->rollback();
+}
+
+Recordset EmbeddedBackend::run(const SqlScript& script, const QVariantList& arguments) {
+    QVariantList values = arguments;
+    values.resize(script.parameters.size());
+    for (qsizetype index = 0; index < values.size(); ++index)
+        if (script.parameters[index].isDateTime)
+            values[index] = toStoredDateTime(values[index]);
+
+    Recordset selected;
+    for (const SqlScript::Statement& statement : script.statements) {
+        QVariantList bound;
+        for (const qsizetype parameter : statement.bindings)
+            bound << values[parameter];
+        const Recordset rows = run(statement.sql, bound);
+        if (!statement.callee.isEmpty()) {
+            for (const Record& row : rows)
+                call(statement.callee, row.all());
+        } else if (!rows.columns().isEmpty()) {
+            selected = rows;
+        }
+    }
+    return selected;
+}
+
+Recordset EmbeddedBackend::run(const QString& sql, const QVariantList& arguments) {
+    QSqlQuery query(*database);
+    query.setForwardOnly(true);
+    Recordset rows;
+    if (query.prepare(sql)) {
+        for (const QVariant& argument : arguments)
+            query.addBindValue(argument);
+        if (query.exec())
+            rows = readRows(query);
+    }
+    if (const QSqlError error = query.lastError(); error.isValid())
+        fail(Error::DatabaseFailed, error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    return rows;
+}
+
+} // namespace ostravel

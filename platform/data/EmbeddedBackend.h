@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/data/Backend.h"
+#include "platform/data/QtDatabase.h"
+
+namespace ostravel {
+
+struct SqlScript;
+
+/// A SQLite file that stands in for all the databases of a server.
+/// Its procedures are the SqlScripts among the resources below ":/procedures".
+class EmbeddedBackend : public Backend {
+public:
+    static constexpr QLatin1StringView scheme{"sqlite:"};
+
+    /// The file must exist: a mistyped path never becomes an empty database.
+    explicit EmbeddedBackend(const QString& path);
+
+    /// Makes a database file from scripts. The file appears whole or not at all.
+    static void create(const QString& path, const QStringList& scriptPaths);
+
+    Recordset call(const QString& procedure, const QVariantList& arguments) override;
+    Recordset query(const QString& sql, const QVariantList& arguments) override;
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+
+private:
+    Recordset run(const SqlScript& script, const QVariantList& arguments);
+    Recordset run(const QString& sql, const QVariantList& arguments = {});
+
+    QtDatabase database{"QSQLITE"};
+    bool inTransaction = false;
+};
+
+} // namespace ostravel

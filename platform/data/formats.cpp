@@ -1,0 +1,84 @@
+#include "platform/data/formats.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace ostravel {
+
+namespace {
+
+double withoutBinaryNoise(double number) {
+    return QString::number(number, 'g', 15).toDouble();
+}
+
+QTime parseTime(const QString& text) {
+    for (const char* format : {"h:mm AP", "h:mm:ss AP", "H:mm:ss", "H:mm"})
+        if (const QTime time = QLocale::c().toTime(text.toUpper(), format); time.isValid())
+            return time;
+    return {};
+}
+
+} // namespace
+
+QString dateText(QDate date) {
+    return QLocale::c().toString(date, "MM/dd/yyyy");
+}
+
+QString timeText(QTime time) {
+    return QLocale::c().toString(time, "hh:mm AP");
+}
+
+QString timeTextWithSeconds(QTime time) {
+    return QLocale::c().toString(time, "hh:mm:ss AP");
+}
+
+QString dateTimeText(const QDateTime& moment) {
+    return moment.isValid() ? dateText(moment.date()) + ' ' + timeText(moment.time()) : QString();
+}
+
+QString dateTimeTextWithSeconds(const QDateTime& moment) {
+    return moment.isValid() ? dateText(moment.date()) + ' ' + timeTextWithSeconds(moment.time()) : QString();
+}
+
+QDateTime parseDateTime(const QString& text) {
+    const QString plain = text.simplified();
+    if (plain.contains('-'))
+        return QDateTime::fromString(plain, Qt::ISODate);
+
+    const bool dated = plain.contains('/');
+    const QDate date = dated ? QLocale::c().toDate(plain.section(' ', 0, 0), "M/d/yyyy") : QDate(1899, 12, 30);
+    const QString clock = dated ? plain.section(' ', 1) : plain;
+    const QTime time = dated && clock.isEmpty() ? QTime(0, 0) : parseTime(clock);
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+QString numberText(double number) {
+    return number == 0 ? "0" : QString::number(withoutBinaryNoise(number), 'f', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> parseNumber(const QString& text) {
+    static const QRegularExpression grouped(R"(^[+-]?[1-9]\d{0,2}(,\d{3})+(\.\d*)?$)");
+    QString plain = text.trimmed();
+    if (grouped.match(plain).hasMatch())
+        plain.remove(',');
+    bool valid = false;
+    const double number = plain.toDouble(&valid);
+    return valid && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+double roundTo(double number, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(withoutBinaryNoise(number * scale)) / scale;
+}
+
+QString trimBlanks(QString text) {
+    while (text.startsWith(' '))
+        text.remove(0, 1);
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
+}
+
+} // namespace ostravel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// Dates and numbers as text. None of these depends on the workstation's locale.
+namespace ostravel {
+
+/// "12/26/2026"
+QString dateText(QDate date);
+/// "02:05 PM"
+QString timeText(QTime time);
+/// "02:05:09 PM"
+QString timeTextWithSeconds(QTime time);
+/// "12/26/2026 02:05 PM"
+QString dateTimeText(const QDateTime& moment);
+/// "12/26/2026 02:05:09 PM"
+QString dateTimeTextWithSeconds(const QDateTime& moment);
+
+/// Reads month/day/year or ISO text, a time of day, or both. Anything else gives an invalid value.
+/// A time of day without a date falls on 12/30/1899, the day zero of stored times.
+QDateTime parseDateTime(const QString& text);
+
+/// The plain text of a number: a point, no grouping, no exponent, no trailing zeros.
+QString numberText(double number);
+
+/// Reads a number with a decimal point. A comma is accepted only between groups of thousands.
+std::optional<double> parseNumber(const QString& text);
+
+/// Rounds a half away from zero, as the number is written rather than as its binary form lies.
+double roundTo(double number, int decimals);
+
+/// Removes leading and trailing blanks, and no other white space.
+QString trimBlanks(QString text);
+
+} // namespace ostravel

@@ -1,0 +1,220 @@
+#include "platform/ui/controls.h"
+
+#include "platform/data/formats.h"
+#include "platform/ui/look.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QTabBar>
+
+#include <limits>
+
+namespace ostravel {
+
+Label::Label(const QString& text) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+TextBox::TextBox() {
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TextBox::setText(const QString& text) {
+    QLineEdit::setText(text);
+    if (!hasFocus())
+        setCursorPosition(0);
+}
+
+MultiLineBox::MultiLineBox(int lines) : lines(lines) {
+    setTabChangesFocus(true);
+}
+
+QString MultiLineBox::text() const {
+    QString shown = document()->toRawText();
+    // An untouched text goes back exactly as it came, whatever line ends it had.
+    if (shown == assignedAsShown)
+        return assigned;
+    return shown.replace(QChar::ParagraphSeparator, "\r\n").replace(QChar::LineSeparator, "\r\n");
+}
+
+void MultiLineBox::setText(const QString& text) {
+    setPlainText(text);
+    assigned = text;
+    assignedAsShown = document()->toRawText();
+    if (hasFocus())
+        moveCursor(QTextCursor::End);
+}
+
+QSize MultiLineBox::sizeHint() const {
+    return {240, lines * fontMetrics().lineSpacing() + 12};
+}
+
+QSize MultiLineBox::minimumSizeHint() const {
+    return {80, std::min(lines, 2) * fontMetrics().lineSpacing() + 12};
+}
+
+ComboBox::ComboBox(Style style) {
+    setFocusPolicy(Qt::StrongFocus);
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setIconSize({0, 0});
+    setMinimumContentsLength(10);
+    setMaxVisibleItems(15);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (style == Typable) {
+        setLineEdit(new TextBox);
+        setInsertPolicy(NoInsert);
+        setCompleter(nullptr);
+    }
+}
+
+void ComboBox::setText(const QString& text) {
+    if (!isEditable() && !text.isEmpty() && findText(text) < 0)
+        addItem(text);
+    setCurrentIndex(findText(text));
+    if (isEditable())
+        static_cast<TextBox*>(lineEdit())->setText(text);
+}
+
+void ComboBox::addItems(const QStringList& items) {
+    const QString shown = text();
+    const QSignalBlocker quiet(this);
+    QComboBox::addItems(items);
+    setText(shown);
+}
+
+void ComboBox::setItems(const QStringList& items) {
+    const QString shown = text();
+    const QSignalBlocker quiet(this);
+    clear();
+    QComboBox::addItems(items);
+    setText(shown);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // Down completes typed letters to the first item that starts with them.
+    const bool typedOwnText = !text().isEmpty() && text() != itemText(currentIndex());
+    const int match = typedOwnText ? findText(text(), Qt::MatchStartsWith) : -1;
+    if (event->key() != Qt::Key_Down || event->modifiers() & Qt::AltModifier || match < 0)
+        return QComboBox::keyPressEvent(event);
+    setText(itemText(match));
+    emit activated(match);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    // Scrolling a window must not change a result that passes under the pointer.
+    event->ignore();
+}
+
+Button::Button(const QString& caption) : QPushButton(caption) {
+    setAutoDefault(false);
+    if (caption == "...")
+        setFixedWidth(30);
+}
+
+void Button::lock() {
+    locked = true;
+    setEnabled(false);
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return QPushButton::keyPressEvent(event);
+    if (!event->isAutoRepeat())
+        click();
+}
+
+Frame::Frame(const QString& caption) {
+    setCaption(caption);
+}
+
+QFont Frame::captionFont() const {
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+}
+
+QSize Frame::minimumSizeHint() const {
+    return QGroupBox::minimumSizeHint().expandedTo({QFontMetrics(captionFont()).horizontalAdvance(caption()) + 12, 0});
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.fontMetrics = QFontMetrics(captionFont());
+    option.palette.setColor(QPalette::WindowText, colours::accent);
+    QStylePainter painter(this);
+    painter.setFont(captionFont());
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+Tabs::Tabs() {
+    setFocusPolicy(Qt::NoFocus);
+    tabBar()->setFocusPolicy(Qt::NoFocus);
+    setUsesScrollButtons(false);
+}
+
+Picker::Picker(const QString& format) {
+    // In local time, an hour that daylight saving skips could not be entered.
+    setTimeSpec(Qt::UTC);
+    setLocale(QLocale::c());
+    setDisplayFormat(format);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void Picker::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+DatePicker::DatePicker() : Picker("MM/dd/yyyy") {
+    setCalendarPopup(true);
+    setDate(QDate::currentDate());
+}
+
+QDate DatePicker::value() {
+    if (hasFocus())
+        interpretText();
+    return date();
+}
+
+void DatePicker::setValue(const QDateTime& moment) {
+    if (moment.isValid())
+        setDate(moment.date());
+}
+
+TimePicker::TimePicker() : Picker("hh:mm:ss AP") {
+    setWrapping(true);
+    setValue(QDateTime::currentDateTime());
+}
+
+QTime TimePicker::value() {
+    if (hasFocus())
+        interpretText();
+    return time();
+}
+
+void TimePicker::setValue(const QDateTime& moment) {
+    if (moment.isValid())
+        setTime(moment.time().addMSecs(-moment.time().msec()));
+}
+
+QDateTime PickerPair::toMinute() const {
+    return ostravel::toMinute(value());
+}
+
+QString PickerPair::text() const {
+    return dateText(date->value()) + ' ' + timeText(time->value());
+}
+
+void PickerPair::setValue(const QDateTime& moment) const {
+    date->setValue(moment);
+    time->setValue(moment);
+}
+
+QDateTime toMinute(const QDateTime& moment) {
+    return {moment.date(), QTime(moment.time().hour(), moment.time().minute())};
+}
+
+} // namespace ostravel

@@ -1,0 +1,181 @@
+#include "platform/ui/layout.h"
+
+#include "platform/ui/look.h"
+
+#include <QScrollArea>
+
+namespace ostravel {
+
+namespace {
+
+constexpr int gap = 6;
+constexpr int margin = 8;
+
+QBoxLayout* box(QBoxLayout::Direction direction, const Items& items) {
+    auto* layout = new QBoxLayout(direction);
+    layout->setContentsMargins({});
+    layout->setSpacing(gap);
+    for (const Item& item : items) {
+        if (item.widget)
+            layout->addWidget(item.widget, item.stretch);
+        else if (item.layout)
+            layout->addLayout(item.layout, item.stretch);
+        else if (item.stretch)
+            layout->addStretch(item.stretch);
+    }
+    return layout;
+}
+
+QWidget* setContent(QWidget* container, const Item& content, int inset) {
+    QLayout* layout = content.layout ? content.layout : column({content});
+    layout->setContentsMargins(inset, inset, inset, inset);
+    container->setLayout(layout);
+    return container;
+}
+
+void collectTabStops(QWidget* widget, QWidgetList& stops);
+
+void collectTabStops(QLayout* layout, QWidgetList& stops) {
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem* item = layout->itemAt(index);
+        if (item->widget())
+            collectTabStops(item->widget(), stops);
+        else if (item->layout())
+            collectTabStops(item->layout(), stops);
+    }
+}
+
+void collectTabStops(QWidget* widget, QWidgetList& stops) {
+    if (const auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        for (int page = 0; page < tabs->count(); ++page)
+            collectTabStops(tabs->widget(page), stops);
+    } else if (widget->focusPolicy() & Qt::TabFocus && !widget->isWindow()) {
+        stops << widget;
+    } else if (const auto* area = qobject_cast<QScrollArea*>(widget)) {
+        collectTabStops(area->widget(), stops);
+    } else if (widget->layout()) {
+        collectTabStops(widget->layout(), stops);
+    }
+}
+
+} // namespace
+
+Item::Item(const PickerPair& pickers) : layout(row({pickers.date, pickers.time, Item(ostravel::stretch())})) {}
+
+QBoxLayout* row(const Items& items) {
+    return box(QBoxLayout::LeftToRight, items);
+}
+
+QBoxLayout* column(const Items& items) {
+    return box(QBoxLayout::TopToBottom, items);
+}
+
+QGridLayout* table(const std::vector<Items>& rows) {
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins({});
+    grid->setHorizontalSpacing(gap + 2);
+    grid->setVerticalSpacing(gap - 2);
+    int row = 0;
+    bool hasTallItem = false;
+    for (const Items& cells : rows) {
+        int column = 0;
+        for (const Item& item : cells) {
+            if (item.widget)
+                grid->addWidget(item.widget, row, column, 1, item.columnSpan);
+            else if (item.layout)
+                grid->addLayout(item.layout, row, column, 1, item.columnSpan);
+            if (item.stretch)
+                grid->setColumnStretch(column, item.stretch);
+            hasTallItem |= item.widget && item.widget->sizePolicy().expandingDirections() & Qt::Vertical;
+            column += item.columnSpan;
+        }
+        ++row;
+    }
+    if (!hasTallItem)
+        grid->setRowStretch(row, 1);
+    return grid;
+}
+
+QGridLayout* fields(const std::vector<Field>& fields) {
+    std::vector<Items> rows;
+    for (const Field& field : fields)
+        rows.push_back({field.caption, grow(field.control)});
+    return table(rows);
+}
+
+Frame* group(const QString& caption, const Item& content) {
+    auto* frame = new Frame(caption);
+    fill(frame, content);
+    return frame;
+}
+
+QWidget* fill(QWidget* container, const Item& content) {
+    return setContent(container, content, qobject_cast<QGroupBox*>(container) ? margin : 0);
+}
+
+QWidget* panel(const Item& content) {
+    return fill(new QWidget, content);
+}
+
+Tabs* pages(Tabs* tabs, const std::vector<Page>& pages) {
+    for (const Page& page : pages)
+        tabs->addTab(setContent(new QWidget, page.content, margin), page.caption);
+    return tabs;
+}
+
+Item grow(Item item, int share) {
+    item.stretch = share;
+    return item;
+}
+
+Item stretch() {
+    return grow({});
+}
+
+Item span(Item item, int columns) {
+    item.columnSpan = columns;
+    return item;
+}
+
+Label* heading(const QString& text) {
+    auto* label = new Label(text);
+    setBold(label);
+    setColour(label, QPalette::WindowText, colours::accent);
+    return label;
+}
+
+Label* hint(const QString& text) {
+    auto* label = new Label(text);
+    setColour(label, QPalette::WindowText, colours::hint);
+    return label;
+}
+
+QLabel* picture(QLabel* label, QStyle::StandardPixmap which) {
+    label->setPixmap(label->style()->standardIcon(which).pixmap(20));
+    return label;
+}
+
+QWidget* titleBand(const Item& picture, QLabel* title, const Item& details) {
+    QFont large;
+    large.setPixelSize(16);
+    large.setBold(true);
+    title->setFont(large);
+
+    QWidget* band = panel(row({picture, title, stretch(), details}));
+    band->layout()->setContentsMargins(margin + 2, gap, margin + 2, gap);
+    band->setAutoFillBackground(true);
+    band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QPalette palette;
+    palette.setColor(QPalette::Window, colours::accent);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    band->setPalette(palette);
+    return band;
+}
+
+QWidgetList tabStops(QWidget* window) {
+    QWidgetList stops;
+    collectTabStops(window, stops);
+    return stops;
+}
+
+} // namespace ostravel

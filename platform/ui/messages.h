@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+
+#include <functional>
+
+namespace ostravel {
+
+/// Shows a message with an OK button. Without a title of its own it bears the component's name.
+void showMessage(const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& title = {});
+
+/// Runs a handler that Qt has called, and shows its error instead of letting it pass through Qt.
+/// Returns whether it ran to its end.
+bool guarded(const std::function<void()>& handler);
+
+/// Connects a handler to a Qt signal, guarded.
+template <class Sender, class Signal>
+void on(Sender* sender, Signal signal, std::function<void()> handler) {
+    QObject::connect(sender, signal, sender, [handler = std::move(handler)] { guarded(handler); });
+}
+
+/// The window that takes the user's input now; null when there is none.
+QWidget* frontWindow();
+
+/// Shows a dialog modally, and then hands the keyboard back to the window that had it.
+int execInFront(QDialog& dialog);
+
+/// Shows the hourglass over a window while it lives.
+class BusyPointer {
+public:
+    explicit BusyPointer(QWidget* window);
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    QPointer<QWidget> window;
+    QCursor before;
+};
+
+} // namespace ostravel
