@@ -1,0 +1,101 @@
+#include "core/frmReportViewer.h"
+
+#include "core/modMain.h"
+#include "platform/automation/errors.h"
+
+#include <QScreen>
+
+namespace ostravel {
+
+namespace {
+
+constexpr char verificationTitle[] = "Result Verification.";
+
+Button* coloured(Button* button, QColor colour) {
+    setBold(button);
+    setColour(button, QPalette::Button, colour);
+    return withMinimumSize(button, pixels(1935), 28);
+}
+
+} // namespace
+
+QString notSavedText(const QString& description) {
+    return "Data was not saved! Error: [" + description + "]";
+}
+
+frmReportViewer::frmReportViewer() : Window("frmReportViewer", "View Report") {
+    auto* cmdPrintOnly = add<Button>("cmdPrintOnly", "Print &Only");
+    auto* cmdRelease = coloured(add<Button>("cmdRelease", "&Verify"), {0, 192, 0});
+    auto* cmdverifyPrint = coloured(add<Button>("cmdverifyPrint", "&Print"), {0, 192, 0});
+    auto* cmdEdit = coloured(add<Button>("cmdEdit", "&Back"), {255, 128, 0});
+    auto* cmdClose = coloured(add<Button>("cmdClose", "&Close"), {255, 0, 0});
+    add<Label>("lbltrigger");
+
+    QBoxLayout* commands = row({cmdPrintOnly, lblPages, stretch(), cmdRelease, cmdverifyPrint, cmdEdit});
+    commands->setContentsMargins(8, 6, 8, 0);
+    setLayout(column({commands, grow(crViewer1)}));
+    setTabOrder({crViewer1, cmdEdit, cmdRelease, cmdverifyPrint, cmdPrintOnly});
+    setPreferredSize(0, (screen()->availableSize().height() - 60) * twipsPerPixel);
+
+    cmdPrintOnly->setToolTip("Print without verifying");
+    cmdRelease->setEnabled(May_Verify());
+    onClick(cmdRelease, [this] {
+        if (Verify_Results() && requestVerified)
+            showMessage("Result Successfully Verified!\r\nTo print result with Verifier press BACK button \r\n"
+                        "then click Verify & Print again.",
+                        QMessageBox::NoIcon, verificationTitle);
+    });
+    onClick(cmdverifyPrint, [this] {
+        if (Verify_Results())
+            Print_Report();
+    });
+    onClick(cmdPrintOnly, [this] { Print_Report(); });
+    onClick(cmdEdit, [this] {
+        sharedState().blnBackToEdit = true;
+        unload();
+    });
+    onClick(cmdClose, [this] { unload(); });
+    onKey(this, Qt::Key_Escape, [this] { unload(); });
+}
+
+void frmReportViewer::Form_Load() {
+    resultVerified = true;
+    View_Report();
+}
+
+void frmReportViewer::Form_Unload() {
+    sharedState().objReport.reset();
+    if (resultVerified && WithVerification)
+        sharedState().blnViewerVerified = true;
+}
+
+void frmReportViewer::View_Report() {
+    crViewer1->setContent(sharedState().objReport->render());
+    const int count = crViewer1->pages().count();
+    lblPages->setText(count == 1 ? "1 page" : QString("%1 pages").arg(count));
+}
+
+void frmReportViewer::Print_Report() {
+    if (crViewer1->PrintReport())
+        unload();
+}
+
+bool frmReportViewer::Verify_Results() {
+    try {
+        const BusyPointer busy(this);
+        Transaction transaction(cnLab());
+        requestVerified = Verify_Request(sharedState().strRequestNum);
+        transaction.commit();
+    } catch (const std::exception& error) {
+        showMessage(notSavedText(describe(error)), QMessageBox::Critical, verificationTitle);
+        return false;
+    }
+    if (requestVerified)
+        View_Report();
+    else if (May_Verify())
+        showMessage("The result was not verified: the request is not in the logbook.", QMessageBox::Warning,
+                    verificationTitle);
+    return true;
+}
+
+} // namespace ostravel

@@ -1,0 +1,33 @@
+#include "core/modMain.h"
+#include "platform/automation/NamedObject.h"
+#include "platform/ui/messages.h"
+
+namespace ostravel {
+
+QString SearchResult::operator[](const char* property) const {
+    return toText(object->invoke(property));
+}
+
+SearchResult Show_SearchForm(SearchKind kind, const QStringList& texts) {
+    std::vector<Value> arguments{int(kind)};
+    for (const QString& text : texts)
+        arguments.push_back(textValue(text));
+    return {toObject(sharedState().objLabExams->invoke("showSearchForm", arguments))};
+}
+
+void Show_ResultHistory(const QString& IdNum, const QString& UserId, const QString& HospitalNumber,
+                        const QString& CSNumber) {
+    try {
+        const auto viewer = createObject("Fenwarrow.labresultviewer");
+        viewer->invoke("Idnumber", {textValue(IdNum)});
+        viewer->invoke("UserId", {textValue(UserId)});
+        viewer->invoke("HospitalNumber", {textValue(HospitalNumber)});
+        viewer->invoke("CSNumber", {textValue(CSNumber)});
+        viewer->invoke("ViewMode", {textValue("0")});
+        viewer->invoke("Show_Results");
+    } catch (const std::exception&) {
+        showMessage("Unable to load Result Viewer.", QMessageBox::Warning);
+    }
+}
+
+} // namespace ostravel

@@ -1,0 +1,3 @@
+PROCEDURE Lab_ResultSaveLastEdit(:RequestNum, :UserID);
+
+INSERT INTO tbLabResultEdit VALUES (:RequestNum, :UserID, datetime('now', 'localtime'));

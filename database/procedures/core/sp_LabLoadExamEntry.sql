@@ -1,0 +1,3 @@
+PROCEDURE sp_LabLoadExamEntry(:ExamCode);
+
+SELECT * FROM tbCoLabValues WHERE Code = :ExamCode;

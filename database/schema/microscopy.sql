@@ -1,0 +1,6 @@
+-- One row. Odd numbers hold the ranges for males, even numbers those for females.
+CREATE TABLE tbLabUrinalysis_RefRange (
+    RefRange1 TEXT, RefRange2 TEXT, RefRange3 TEXT, RefRange4 TEXT, RefRange5 TEXT, RefRange6 TEXT, RefRange7 TEXT,
+    RefRange8 TEXT, RefRange9 TEXT, RefRange10 TEXT, RefRange11 TEXT, RefRange12 TEXT, RefRange13 TEXT, RefRange14 TEXT,
+    RefRange15 TEXT, RefRange16 TEXT, RefRange17 TEXT, RefRange18 TEXT, RefRange19 TEXT, RefRange20 TEXT
+);
