@@ -1,0 +1,89 @@
+#include "common/entryRules.h"
+
+#include "core/modMain.h"
+#include "platform/data/formats.h"
+
+namespace ostravel {
+
+namespace {
+
+bool Check_SampleNumber(const Window& window, const TextBox* box, const SampleNumberRule& rule) {
+    if (trimBlanks(box->text()).isEmpty()) {
+        showMessage(QString("You have to fill-in the %1 first.").arg(rule.name), QMessageBox::Information,
+                    "Incomplete Data");
+        return false;
+    }
+    if (rule.thenFocus && rule.thenFocus->isVisibleTo(&window) && rule.thenFocus->isEnabled())
+        rule.thenFocus->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void refuseReportedMoment(Window& window, PickerPair pickers, PickerPair reported, const QString& message) {
+    window.onValidate(pickers.time, [=] {
+        if (pickers.value() != reported.value())
+            return true;
+        showMessage(message, QMessageBox::Information, "Message");
+        return false;
+    });
+}
+
+} // namespace
+
+void moveOnWithEnter(Window& window, const QWidgetList& fields) {
+    for (QWidget* field : fields) {
+        window.onKeyDown(field, [&window](const Key& key) {
+            if (key.isEnter())
+                window.sendTab();
+        });
+    }
+}
+
+bool isHistoryKey(const Key& key) {
+    return key.code == Qt::Key_I && key.modifiers.testFlag(Qt::ControlModifier);
+}
+
+void Show_PatientHistory() {
+    const SharedState& state = sharedState();
+    Show_ResultHistory(state.strIdNum, state.strEmployeeCode, state.strHospNum, "");
+}
+
+void attachHistoryKey(Window& window) {
+    window.onKeyDown(&window, [](const Key& key) {
+        if (isHistoryKey(key))
+            Show_PatientHistory();
+    });
+}
+
+void attachApostropheGuard(Window& window) {
+    window.onKeyPress(&window, [](QChar& character) {
+        if (character == '\'')
+            character = '`';
+    });
+}
+
+void growWithFocus(Window& window, MultiLineBox* box, RemarksHeights heights) {
+    const auto setHeight = [box](int twips) {
+        const int oneLine = box->fontMetrics().lineSpacing() + 12;
+        box->setFixedHeight(std::max(pixels(twips), oneLine));
+    };
+    setHeight(heights.atFirst);
+    window.onGotFocus(box, [=] { setHeight(heights.withFocus); });
+    window.onLostFocus(box, [=] { setHeight(heights.atRest); });
+}
+
+void attachSampleNumberCheck(Window& window, TextBox* box, SampleNumberRule rule) {
+    window.onValidate(box, [=, &window] { return Check_SampleNumber(window, box, rule); });
+    window.onKey(box, Qt::Key_Return, [=, &window] {
+        if (rule.onEnter != SampleNumberRule::MoveOn)
+            Check_SampleNumber(window, box, rule);
+        if (rule.onEnter != SampleNumberRule::CheckOnly)
+            window.sendTab();
+    });
+}
+
+void attachTimeChecks(Window& window, PickerPair reported, PickerPair submitted, PickerPair lra) {
+    refuseReportedMoment(window, lra, reported, "Please input the time Recorded in LRA Logbook.");
+    refuseReportedMoment(window, submitted, reported, "Please input the sample submitted time.");
+}
+
+} // namespace ostravel

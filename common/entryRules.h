@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/Window.h"
+
+// The keys and checks that the result windows and the remarks dialog share.
+namespace ostravel {
+
+/// Enter in any of these fields moves on as Tab does.
+void moveOnWithEnter(Window& window, const QWidgetList& fields);
+
+template <class Control>
+void moveOnWithEnter(Window& window, const ControlArray<Control>& fields) {
+    moveOnWithEnter(window, QWidgetList(fields.begin(), fields.end()));
+}
+
+/// Whether `key` is Ctrl+I, with or without other modifiers.
+bool isHistoryKey(const Key& key);
+/// Opens the history of the open request's patient.
+void Show_PatientHistory();
+void attachHistoryKey(Window& window);
+
+/// A typed apostrophe becomes a backquote.
+void attachApostropheGuard(Window& window);
+
+/// Heights in twips of a remarks box that grows while it has the focus.
+struct RemarksHeights {
+    int atFirst = 315;
+    int withFocus = 2000;
+    int atRest = 315;
+};
+void growWithFocus(Window& window, MultiLineBox* box, RemarksHeights heights = {});
+
+struct SampleNumberRule {
+    enum OnEnter { MoveOn, CheckOnly, CheckThenTab };
+
+    /// Where the focus goes after a good number; null leaves it on its way.
+    QWidget* thenFocus = nullptr;
+    OnEnter onEnter = MoveOn;
+    /// What the message calls the number.
+    const char* name = "SAMPLE NUMBER";
+};
+/// The box cannot be left empty.
+void attachSampleNumberCheck(Window& window, TextBox* box, SampleNumberRule rule);
+
+/// Neither time picker can be left while its moment is still exactly the reported one.
+void attachTimeChecks(Window& window, PickerPair reported, PickerPair submitted, PickerPair lra);
+
+} // namespace ostravel

@@ -1,0 +1,245 @@
+#include "controls/GridEntry.h"
+#include "platform/ui/controls.h"
+#include "savingWindows.h"
+#include "support/LabTest.h"
+
+// What must hold for every window that saves.
+namespace ostravel {
+namespace {
+
+/// Texts by the box or cell that shows them.
+using Entries = QMap<QString, QString>;
+
+/// Moments that every save sets from the clock.
+const QStringList stampedColumns{"ResultDate", "VerifyDate", "EditDate", "LogDate"};
+
+class EveryWindow : public LabTest, public testing::WithParamInterface<SavingWindow> {
+protected:
+    void openWindow() {
+        const SavingWindow& layout = GetParam();
+        layout.openedByName ? openIn(layout.window, layout.request) : open(layout.request, layout.panel);
+        if (front() == "message" && dismiss().text != "Exam has more than one Item/Reagent!")
+            throw std::logic_error("The window opened with an error");
+        if (layout.reach)
+            layout.reach(*this);
+        if (front() != layout.window)
+            throw std::logic_error("The request opened " + front().toStdString());
+    }
+
+    static bool isListed(const QString& name, const QStringList& names) {
+        return names.contains(name) || names.contains(name.section('(', 0, 0));
+    }
+
+    /// Gives every box a text of its own, and chooses the first reagent.
+    void fill(const QString& prefix) {
+        for (QWidget* control : frontWidget()->findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            if (name.isEmpty() || name.startsWith("qt_") || isListed(name, GetParam().skipped) ||
+                !control->isEnabled() || find(name) != control || !isShown(name))
+                continue;
+            start([&] { fillControl(control, prefix); });
+        }
+        if (frontWidget()->findChild<QWidget*>("cboReagent") && isShown("cboReagent") && isEnabled("cboReagent"))
+            choose("cboReagent", items("cboReagent").first());
+        if (GetParam().enterOwn)
+            ownTexts = GetParam().enterOwn(*this, prefix);
+    }
+
+    void fillControl(QWidget* control, const QString& prefix) {
+        const QString name = control->objectName();
+        const auto next = [&](const QString& key, int longest = 1000) {
+            const QString number = QString::number(entered.size() + 100);
+            return entered[key] = prefix.left(longest - number.size()).trimmed() + number;
+        };
+        if (auto* box = dynamic_cast<TextBox*>(control); box && !box->isReadOnly())
+            box->setText(next(name, box->maxLength()));
+        if (auto* box = dynamic_cast<MultiLineBox*>(control); box && !box->isReadOnly())
+            box->setText(entered[name] = next(name) + "\r\nline " + QString::number(entered.size() + 500));
+        if (auto* combo = dynamic_cast<ComboBox*>(control); combo && combo->isEditable())
+            combo->setText(next(name));
+        if (auto* grid = dynamic_cast<GridEntry*>(control))
+            for (int row = 1; row < grid->Rows(); ++row)
+                for (int column = 0; column < grid->Cols(); ++column)
+                    if (grid->isOpenForEntry(row, column))
+                        grid->setTextMatrix(row, column, next(cellKey(name, row, column)));
+    }
+
+    static QString cellKey(const QString& grid, int row, int column) {
+        return QString("%1[%2,%3]").arg(grid).arg(row).arg(column);
+    }
+
+    Entries shown() {
+        Entries texts;
+        for (const QWidget* control : frontWidget()->findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            if (const auto* grid = dynamic_cast<const FlexGrid*>(control)) {
+                for (int row = 1; row < grid->Rows(); ++row)
+                    for (int column = 0; column < grid->Cols(); ++column)
+                        texts[cellKey(name, row, column)] = grid->TextMatrix(row, column);
+            } else if (!name.isEmpty() && !name.startsWith("qt_") && !texts.contains(name)) {
+                texts[name] = textOf(control);
+            }
+        }
+        return texts;
+    }
+
+    void expectEntriesShown() {
+        const Entries now = shown();
+        for (const auto& [key, text] : entered.asKeyValueRange())
+            EXPECT_EQ(now[key], text) << key.toStdString();
+        for (const QString& text : ownTexts)
+            EXPECT_THAT(now.values(), testing::Contains(text));
+    }
+
+    /// Presses a button without the check of whichever box has the focus.
+    void push(const QString& button) {
+        start([button = find<Button>(button)] {
+            button->setFocus();
+            button->click();
+        });
+    }
+
+    void saveAndPrint() {
+        push("cmdPrint");
+        click("cmdFinish");
+    }
+
+    void expectRoundTrip(const QString& prefix) {
+        openWindow();
+        fill(prefix);
+        saveAndPrint();
+        const QString report = reportText();
+        for (const auto& [key, text] : entered.asKeyValueRange())
+            EXPECT_TRUE(isListed(key, GetParam().notPrinted) || report.contains(text.simplified()))
+                << key.toStdString() << " is not on the report";
+        for (const QString& text : ownTexts)
+            EXPECT_THAT(report, Holds(text.simplified()));
+        press(Qt::Key_Escape);
+        ASSERT_EQ(front(), "");
+
+        openWindow();
+        expectEntriesShown();
+    }
+
+    Entries entered;
+    QStringList ownTexts;
+};
+
+TEST_P(EveryWindow, ShowsAndPrintsWhatWasSavedAndSavesItAgainUnchanged) {
+    expectRoundTrip("V");
+    const auto results = [this] {
+        QStringList lines = dump(stampedColumns);
+        lines.removeIf(
+            [](const QString& line) { return line.section(':', 0, 0).contains(QRegularExpression("Edit$|Log$")); });
+        return lines;
+    };
+    const QStringList before = results();
+    saveAndPrint();
+    EXPECT_THAT(results(), testing::UnorderedElementsAreArray(before));
+}
+
+TEST_P(EveryWindow, KeepsAwkwardTextsAsEntered) {
+    entry->EditMode(true);
+    expectRoundTrip("O'Ñ\"; DROP TABLE tbLabLogbook; -- <b>&amp; {{Address}} %1 ? :x µ 血液 ");
+}
+
+TEST_P(EveryWindow, LosesNothingWhicheverCallOfTheSaveFails) {
+    openWindow();
+    fill("V");
+    const QStringList before = dump();
+    int failures = 0;
+    for (;; ++failures) {
+        calls.clear();
+        calls.failAt(failures);
+        push("cmdPrint");
+        if (calls.names().contains("commit") && !calls.names().contains("rollback"))
+            break;
+        SCOPED_TRACE(calls.all.value(failures).name.toStdString());
+        ASSERT_THAT(dismiss().text, Holds(CallLog::injectedError));
+        ASSERT_EQ(front(), GetParam().window);
+        ASSERT_EQ(dump(), before);
+        ASSERT_TRUE(isEnabled("cmdPrint") && isEnabled("cmdSave"));
+        expectEntriesShown();
+    }
+    EXPECT_GE(failures, 3);
+
+    // The call that failed last was the sign-off's first: the save before it went through.
+    dismiss();
+    EXPECT_EQ(front(), GetParam().window);
+    closeAll();
+    openWindow();
+    expectEntriesShown();
+}
+
+TEST_P(EveryWindow, CarriesNothingOverToTheNextPatient) {
+    const QString pristine = folder.filePath("pristine.db");
+    sql("vacuum into ?", {pristine});
+    openWindow();
+    fill("Secret");
+    saveAndPrint();
+    closeAll();
+    openWindow();
+    closeAll();
+
+    // The same request, unsaved, in the same program: as good as another patient's.
+    storeSettings({{"Server", "sqlite:" + pristine}});
+    cnLab().close();
+    cnLab().open(storedDataSource(labDatabase), calls.record(openBackend(storedDataSource(labDatabase))));
+    entry->EditMode(true);
+    calls.clear();
+    openWindow();
+    EXPECT_THAT(shown().values().filter("Secret", Qt::CaseInsensitive), IsEmpty());
+    push("cmdSave");
+    for (const Call& call : calls.all)
+        EXPECT_THAT(call.arguments.filter("Secret", Qt::CaseInsensitive), IsEmpty()) << call.name.toStdString();
+}
+
+TEST_P(EveryWindow, VerifiesNothingWithoutTheRight) {
+    const QString verified = "select count(VerifyDate) from tbLabLogbook";
+    const QString before = stored(verified);
+    entry->CanVerify(false);
+    entry->VerifyMode(true);
+    for (const bool first : {true, false}) {
+        openWindow();
+        EXPECT_FALSE(isEnabled("cmdVerify"));
+        if (first)
+            fill("V");
+        saveAndPrint();
+        EXPECT_FALSE(isEnabled("cmdRelease"));
+        EXPECT_THAT(reportText(), Holds("NOT VERIFIED"));
+        click("cmdverifyPrint");
+        printTo(folder.filePath("result.pdf"));
+        closeAll();
+    }
+    EXPECT_EQ(stored(verified), before);
+}
+
+TEST_P(EveryWindow, ShowsItsResultInThePatientsHistory) {
+    openWindow();
+    fill("V");
+    saveAndPrint();
+    closeAll();
+    start([] { Show_ResultHistory("", "MT01", sharedState().strHospNum, ""); });
+    for (int row = 1; row < find<FlexGrid>("grdRequests")->Rows(); ++row)
+        if (rowTexts("grdRequests", row).contains(GetParam().request))
+            clickCell("grdRequests", row, 0);
+    const QString history = reportText();
+    EXPECT_THAT(history, Holds(GetParam().request));
+    for (const auto& [key, text] : entered.asKeyValueRange())
+        EXPECT_TRUE(isListed(key, GetParam().notPrinted) || history.contains(text.simplified())) << key.toStdString();
+}
+
+TEST_P(EveryWindow, FitsTheScreenWithNoTextCutOff) {
+    openWindow();
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+    picture(GetParam().label);
+    fill("Value ");
+    saveAndPrint();
+    picture(GetParam().label + QString("-report"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saving, EveryWindow, testing::ValuesIn(savingWindows()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace ostravel

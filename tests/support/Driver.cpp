@@ -1,0 +1,328 @@
+#include "support/Driver.h"
+
+#include "platform/data/formats.h"
+#include "platform/reporting/ReportView.h"
+#include "platform/ui/controls.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QWindow>
+
+namespace ostravel {
+
+namespace {
+
+[[noreturn]] void refuse(const QString& reason) {
+    throw std::logic_error(reason.toStdString());
+}
+
+QWindow* keyboardWindow(const QWidget* front) {
+    const QWidget* popup = QApplication::activePopupWidget();
+    return (popup ? popup : front)->windowHandle();
+}
+
+/// The tab control of which `widget` is a page, if it is one.
+QTabWidget* tabsOfPage(const QWidget* widget) {
+    const auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+bool isCutOff(const QWidget* widget) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (label && label->wordWrap())
+        return label->heightForWidth(label->width()) > label->height();
+    const QSize needed = widget->minimumSizeHint();
+    return (label || qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QDateTimeEdit*>(widget)) &&
+           !qobject_cast<const QAbstractItemView*>(widget->parentWidget()) && widget->property("text") != "..." &&
+           (widget->width() < needed.width() || widget->height() < needed.height());
+}
+
+} // namespace
+
+void PrintTo(const Message& message, std::ostream* out) {
+    *out << '"' << message.text.toStdString() << "\" titled \"" << message.title.toStdString() << "\", icon "
+         << message.icon;
+}
+
+void Driver::closeAll() {
+    for (int attempt = 0; stage.isBusy(); ++attempt) {
+        if (attempt > 50)
+            qFatal("A window does not close");
+        start([] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->done(0);
+        });
+    }
+}
+
+QWidget* Driver::frontWidget() const {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        refuse("No window is open");
+    return window;
+}
+
+QString Driver::front() const {
+    const QWidget* window = QApplication::activeModalWidget();
+    return !window ? "" : qobject_cast<const QMessageBox*>(window) ? "message" : window->objectName();
+}
+
+QString Driver::describeFront() const {
+    const auto* box = qobject_cast<QMessageBox*>(frontWidget());
+    return box ? "the message \"" + box->text() + '"' : front();
+}
+
+QString Driver::focus() const {
+    const QWidget* control = frontWidget()->focusWidget();
+    while (control && control->objectName().isEmpty())
+        control = control->parentWidget();
+    return control ? control->objectName() : QString();
+}
+
+QWidget* Driver::findWidget(const QString& name) const {
+    QWidget* control = frontWidget()->findChild<QWidget*>(name);
+    if (!control)
+        refuse("There is no " + name + " in " + describeFront());
+    return control;
+}
+
+QString Driver::textOf(const QWidget* control) {
+    if (const auto* box = dynamic_cast<const MultiLineBox*>(control))
+        return box->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (const auto* frame = dynamic_cast<const Frame*>(control))
+        return frame->caption();
+    return control->property("text").toString();
+}
+
+QString Driver::text(const QString& name) const {
+    return textOf(find(name));
+}
+
+QStringList Driver::texts(const QString& name, int count) const {
+    QStringList all;
+    for (int index = 0; index < count; ++index)
+        all << text(QString("%1(%2)").arg(name).arg(index));
+    return all;
+}
+
+QStringList Driver::items(const QString& combo) const {
+    const auto* box = find<QComboBox>(combo);
+    QStringList all;
+    for (int index = 0; index < box->count(); ++index)
+        all << box->itemText(index);
+    return all;
+}
+
+QStringList Driver::rowTexts(const QString& grid, int row) const {
+    const auto* cells = find<FlexGrid>(grid);
+    QStringList all;
+    for (int column = 0; column < cells->Cols(); ++column)
+        all << cells->TextMatrix(row, column);
+    return all;
+}
+
+bool Driver::isShown(const QString& name) const {
+    for (QWidget* widget = find(name); !widget->isWindow(); widget = widget->parentWidget()) {
+        const QTabWidget* tabs = tabsOfPage(widget);
+        if (tabs ? !tabs->isTabVisible(tabs->indexOf(widget)) : widget->isHidden())
+            return false;
+    }
+    return true;
+}
+
+void Driver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    start([=, window = keyboardWindow(frontWidget())] { QTest::keyClick(window, key, modifiers); });
+}
+
+void Driver::type(const QString& text) {
+    for (const QChar character : text) {
+        if (character == '\n' || character == '\t') {
+            press(character == '\n' ? Qt::Key_Return : Qt::Key_Tab);
+            continue;
+        }
+        if (front() == "message")
+            refuse("Cannot type into " + describeFront());
+        start([=, window = keyboardWindow(frontWidget())] {
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key(character.toUpper().unicode()), character,
+                                Qt::NoModifier);
+        });
+    }
+}
+
+void Driver::reveal(QWidget* control) {
+    QWidgetList outermostFirst;
+    for (QWidget* widget = control; widget; widget = widget->parentWidget())
+        outermostFirst.prepend(widget);
+    for (QWidget* widget : std::as_const(outermostFirst))
+        if (QTabWidget* tabs = tabsOfPage(widget); tabs && tabs->currentWidget() != widget)
+            clickAt(tabs->tabBar(), tabs->tabBar()->tabRect(tabs->indexOf(widget)).center());
+    for (QWidget* widget : std::as_const(outermostFirst))
+        if (auto* area = qobject_cast<QScrollArea*>(widget); area && area != control)
+            area->ensureWidgetVisible(control);
+    if (!control->isVisible() || !control->isEnabled())
+        refuse(control->objectName() + " is hidden or disabled");
+}
+
+void Driver::clickAt(QWidget* control, QPoint point, bool twice) {
+    const QPointer<QWindow> window = control->window()->windowHandle();
+    const QPoint place = control->mapTo(control->window(), point);
+    const QWidget* hit = control->window()->childAt(place);
+    if (hit != control && !control->isAncestorOf(hit))
+        refuse(control->objectName() + " is covered");
+
+    if (twice)
+        return start([=] { QTest::mouseDClick(window, Qt::LeftButton, {}, place); });
+    // Two steps, as with a real mouse: the press may open a message that the release then never gets past.
+    start([=] { QTest::mousePress(window, Qt::LeftButton, {}, place); });
+    if (window)
+        start([=] { QTest::mouseRelease(window, Qt::LeftButton, {}, place); });
+}
+
+void Driver::click(const QString& name) {
+    QWidget* control = find(name);
+    reveal(control);
+    const bool hasMarkAtLeft = qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control) ||
+                               qobject_cast<QDateTimeEdit*>(control);
+    clickAt(control,
+            hasMarkAtLeft ? QPoint(7, control->height() / 2) : control->visibleRegion().boundingRect().center());
+}
+
+QWidget* Driver::revealCell(const QString& grid, int row, int column, QPoint& centre) {
+    auto* cells = find<FlexGrid>(grid);
+    reveal(cells);
+    cells->scrollToItem(cells->cell(row, column));
+    centre = (cells->cellRect(row, column) & cells->viewport()->rect()).center();
+    return cells->viewport();
+}
+
+void Driver::clickCell(const QString& grid, int row, int column) {
+    QPoint centre;
+    QWidget* viewport = revealCell(grid, row, column, centre);
+    clickAt(viewport, centre);
+}
+
+void Driver::doubleClickCell(const QString& grid, int row, int column) {
+    QPoint centre;
+    QWidget* viewport = revealCell(grid, row, column, centre);
+    clickAt(viewport, centre, true);
+}
+
+void Driver::enter(const QString& name, const QString& text) {
+    click(name);
+    if (focus() != name)
+        refuse(name + " did not get the focus in " + describeFront());
+    press(Qt::Key_A, Qt::ControlModifier);
+    text.isEmpty() ? press(Qt::Key_Delete) : type(text);
+}
+
+void Driver::choose(const QString& combo, const QString& item) {
+    auto* box = find<QComboBox>(combo);
+    reveal(box);
+    clickAt(box, {box->width() - 8, box->height() / 2});
+    const int index = box->findText(item);
+    if (!QApplication::activePopupWidget() || index < 0)
+        refuse("Cannot choose \"" + item + "\" from " + combo + " in " + describeFront());
+    box->view()->setCurrentIndex(box->model()->index(index, 0));
+    press(Qt::Key_Return);
+}
+
+void Driver::setPicker(const QString& name, const QString& moment) {
+    start([picker = find<Picker>(name), moment] { picker->setValue(parseDateTime(moment)); });
+}
+
+void Driver::setPickers(const QString& date, const QString& time, const QString& moment) {
+    setPicker(date, moment);
+    setPicker(time, moment);
+}
+
+void Driver::closeWindow() {
+    start([window = frontWidget()] { window->close(); });
+}
+
+Message Driver::dismiss() {
+    const auto* box = qobject_cast<QMessageBox*>(frontWidget());
+    if (!box)
+        refuse("There is no message in front, but " + front());
+    const Message message{box->text(), box->windowTitle(), box->icon()};
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    clickAt(ok, ok->rect().center());
+    return message;
+}
+
+QString Driver::reportText() const {
+    return find<ReportView>("crViewer1")->pages().text().simplified();
+}
+
+void Driver::printTo(const QString& file) {
+    auto* dialog = qobject_cast<QPrintDialog*>(frontWidget());
+    if (!dialog)
+        refuse("There is no print dialog in front, but " + describeFront());
+    auto* printers = find<QComboBox>("printers");
+    printers->setCurrentIndex(printers->count() - 1);
+    find<QLineEdit>("filename")->setText(file);
+    start([dialog] { dialog->accept(); });
+}
+
+void Driver::forEachPage(const std::function<void(const QString&)>& visit) {
+    visit("");
+    for (QTabWidget* tabs : frontWidget()->findChildren<QTabWidget*>()) {
+        const int current = tabs->currentIndex();
+        for (int page = 0; page < tabs->count() && tabs->isVisible(); ++page) {
+            if (page == current || !tabs->isTabVisible(page) || !tabs->isTabEnabled(page))
+                continue;
+            start([=] { tabs->setCurrentIndex(page); });
+            visit(QString("-%1-%2").arg(tabs->objectName()).arg(page + 1));
+        }
+        start([=] { tabs->setCurrentIndex(current); });
+    }
+}
+
+void Driver::picture(const QString& name) {
+    const QString folder = qEnvironmentVariable("OSTRAVEL_PICTURES");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QString stem = folder + '/' + name;
+    forEachPage([&](const QString& suffix) { frontWidget()->grab().save(stem + suffix + ".png"); });
+
+    const auto* view = dynamic_cast<ReportView*>(frontWidget()->findChild<QWidget*>("crViewer1"));
+    for (int page = 0; view && page < view->pages().count(); ++page) {
+        QImage sheet(Pages::size, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        view->pages().paint(painter, page);
+        sheet.save(QString("%1-page%2.png").arg(stem).arg(page + 1));
+    }
+}
+
+QStringList Driver::layoutFaults() {
+    QStringList faults;
+    const QWidget* window = frontWidget();
+    if (!window->screen()->availableGeometry().adjusted(0, 0, 4, 4).contains(window->geometry()))
+        faults << "The window is not wholly on the screen";
+    forEachPage([&](const QString&) {
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            const auto* area = qobject_cast<const QScrollArea*>(widget);
+            if (widget->isVisible() && area && area->horizontalScrollBar()->isVisible())
+                faults << "The window scrolls sideways";
+            if (widget->isVisible() && area && area->objectName().isEmpty() && area->verticalScrollBar()->isVisible() &&
+                window->height() < window->screen()->availableSize().height())
+                faults << "The window scrolls although the screen has room";
+            if (widget->isVisible() && isCutOff(widget))
+                faults << "Cut off: " + widget->objectName() + " \"" + textOf(widget) + '"';
+        }
+    });
+    faults.removeDuplicates();
+    return faults;
+}
+
+} // namespace ostravel

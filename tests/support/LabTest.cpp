@@ -1,0 +1,101 @@
+#include "support/LabTest.h"
+
+#include "database/demonstration.h"
+#include "forms/windows.h"
+
+#include <QSettings>
+
+namespace ostravel {
+
+QStringList numbered(const QString& prefix, int count, int first) {
+    QStringList values;
+    for (int index = first; index < first + count; ++index)
+        values << prefix + QString::number(index);
+    return values;
+}
+
+Message notSavedByInjectedError() {
+    return {QString("Data was not saved! Error: [%1]").arg(CallLog::injectedError),
+            "Save_Entries of Result Entry Class", QMessageBox::Critical};
+}
+
+void storeSettings(const QVariantMap& values) {
+    QSettings settings("KOLVEN Current User");
+    settings.clear();
+    for (const auto& [name, value] : values.asKeyValueRange())
+        settings.setValue("Connection/" + name, value);
+}
+
+LabTest::LabTest() {
+    createDemonstrationDatabase(databaseFile);
+    storeSettings({{"Server", "sqlite:" + databaseFile}});
+    static_cast<HostState&>(sharedState()) = {};
+    entry.emplace();
+    entry->EmployeeCode("MT01");
+    entry->EmployeeName("Reyes, Ana Bello");
+    entry->CanVerify(true);
+
+    const DataSource source = storedDataSource(labDatabase);
+    cnLab().close();
+    cnLab().open(source, calls.record(openBackend(source)));
+    inspector.open(source);
+}
+
+LabTest::~LabTest() {
+    closeAll();
+}
+
+void LabTest::open(const QString& request, short panel) {
+    start([=, this] { entry->Show_ResultEntry(request.toStdString(), panel); });
+}
+
+void LabTest::openIn(const QString& window, const QString& request) {
+    Load_Request(request);
+    start([window] { createResultWindow(window)->Show_Request(); });
+}
+
+void LabTest::saveWith(const QString& button) {
+    click(button);
+    click("cmdFinish");
+}
+
+void LabTest::enterAll(const QString& name, const QStringList& values, int first) {
+    for (const QString& value : values)
+        enter(QString("%1(%2)").arg(name).arg(first++), value);
+}
+
+void LabTest::setHeaderMoments() {
+    setPickers("dtSubmitted", "dtSubmittedTime", submittedAt);
+    setPickers("dtLRADate", "dtLRATime", lraAt);
+    setPickers("dtFinishedDate", "dtFinishedTime", finishedAt);
+}
+
+Recordset LabTest::sql(const QString& text, const Arguments& arguments) {
+    return inspector.query(text, arguments);
+}
+
+QString LabTest::stored(const QString& text, const Arguments& arguments) {
+    return sql(text, arguments).texts(0).value(0);
+}
+
+bool LabTest::isVerified(const QString& request) {
+    return !stored("select VerifyDate from tbLabLogbook where RequestNum = ?", {request}).isEmpty();
+}
+
+QStringList LabTest::dump(const QStringList& ignoredColumns) {
+    QStringList lines;
+    for (const QString& table : sql("select name from sqlite_schema where type = 'table'").texts(0)) {
+        const Recordset rows = sql("select * from " + table);
+        for (const Record& row : rows) {
+            QString line = table + ':';
+            for (const QString& column : rows.columns())
+                if (!row.isNull(column) && !ignoredColumns.contains(column, Qt::CaseInsensitive))
+                    line += ' ' + column + '=' + row.text(column);
+            lines << line;
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace ostravel

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/modMain.h"
+#include "ostravel/ostravel.h"
+#include "support/CallLog.h"
+#include "support/Driver.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace ostravel {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// For texts: holds every one of the given parts.
+template <class... Parts>
+auto Holds(const Parts&... parts) {
+    return testing::ResultOf([](const QString& text) { return text.toStdString(); },
+                             testing::AllOf(testing::HasSubstr(QString(parts).toStdString())...));
+}
+
+/// "prefix0", "prefix1", ...: a value of its own for each box of an array.
+QStringList numbered(const QString& prefix, int count, int first = 0);
+
+/// The message of a save that failed on an injected error.
+Message notSavedByInjectedError();
+
+void storeSettings(const QVariantMap& values);
+
+/// A fresh demonstration database and a clsResultEntry on it. Its user, MT01, may verify and is no clerk.
+class LabTest : public testing::Test, public Driver {
+protected:
+    LabTest();
+    ~LabTest() override;
+
+    /// Calls Show_ResultEntry, and returns when a window or a message waits for the user.
+    void open(const QString& request, short panel = 0);
+    /// Opens a request in a window that no examination opens.
+    void openIn(const QString& window, const QString& request);
+    /// Shows a dialog over a loaded request. The dialog lives as long as the returned pointer.
+    template <class Dialog>
+    std::shared_ptr<Dialog> showDialog(const QString& request, std::function<void(Dialog&)> prepare = {}) {
+        Load_Request(request);
+        auto dialog = std::make_shared<Dialog>();
+        if (prepare)
+            prepare(*dialog);
+        start([dialog] { dialog->showModal(); });
+        return dialog;
+    }
+
+    /// Clicks a save button and finishes the sign-off.
+    void saveWith(const QString& button);
+    /// Types `values` into the elements of a control array, from index `first` on.
+    void enterAll(const QString& name, const QStringList& values, int first = 0);
+    /// Sets the received, LRA and released pickers to the three moments below.
+    void setHeaderMoments();
+    static constexpr char submittedAt[] = "03/04/2026 08:15 AM";
+    static constexpr char lraAt[] = "03/05/2026 01:20 PM";
+    static constexpr char finishedAt[] = "03/06/2026 12:45 AM";
+
+    /// Reads or changes the database through a connection of the test's own, which is not recorded.
+    Recordset sql(const QString& text, const Arguments& arguments = {});
+    /// The first column of the first row; empty when there is none.
+    QString stored(const QString& text, const Arguments& arguments = {});
+    bool isVerified(const QString& request);
+    /// Every row of every table, without the columns of these names.
+    QStringList dump(const QStringList& ignoredColumns = {});
+
+    QTemporaryDir folder;
+    const QString databaseFile = folder.filePath("laboratory.db");
+    CallLog calls;
+    std::optional<clsResultEntry> entry;
+
+private:
+    Connection inspector;
+};
+
+} // namespace ostravel

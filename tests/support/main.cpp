@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+// The tests run on an invisible screen of OSTRAVEL_SCREEN pixels (1366x768 unless set), with settings of their own.
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+
+    const QTemporaryDir folder;
+    const QStringList size = qEnvironmentVariable("OSTRAVEL_SCREEN", "1366x768").split('x');
+    QFile screens(folder.filePath("screens.json"));
+    screens.open(QIODevice::WriteOnly);
+    screens.write(QString(R"({"screens": [{"name": "test", "width": %1, "height": %2, "logicalDpi": 96}]})")
+                      .arg(size.first(), size.last())
+                      .toUtf8());
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith("This plugin does not support"))
+            fprintf(stderr, "%s\n", qPrintable(message));
+    });
+
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
