@@ -1,0 +1,109 @@
+#include "ProbeTest.h"
+#include "common/frmRemarksInput.h"
+
+namespace ostravel {
+namespace {
+
+const Message sampleNumberFirst{"You have to fill-in the SAMPLE NUMBER first.", "Incomplete Data",
+                                QMessageBox::Information};
+
+using Keys = ProbeTest;
+
+TEST_F(Keys, EnterInTheSampleNumberFollowsTheWindowsRule) {
+    using Rule = SampleNumberRule;
+    for (const auto& [rule, messages, next] : {std::tuple{Rule::MoveOn, 1, "dtSubmitted"},
+                                               {Rule::CheckOnly, 1, "dtSubmitted"},
+                                               {Rule::CheckThenTab, 2, "dtSubmittedTime"}}) {
+        openEmptyProbe({}, {}, rule);
+        type("  \n");
+        for (int message = 0; message < messages; ++message)
+            EXPECT_EQ(dismiss(), sampleNumberFirst);
+        EXPECT_EQ(focus(), "txtAccNum");
+        type("1234567890123456\n");
+        EXPECT_EQ(text("txtAccNum"), "  1234567890123");
+        EXPECT_EQ(focus(), next);
+    }
+}
+
+TEST_F(Keys, AnEmptySampleNumberStopsSaveButNotExit) {
+    openEmptyProbe({});
+    click("cmdSave");
+    EXPECT_EQ(dismiss(), sampleNumberFirst);
+    EXPECT_THAT(calls.lastTransaction(), IsEmpty());
+    click("cmdExam");
+    EXPECT_EQ(front(), "");
+}
+
+TEST_F(Keys, TheApostropheGuardAndTheHistoryKeyAreOptions) {
+    openProbe({.historyKey = false, .apostropheGuard = false});
+    type("'");
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(text("txtAccNum"), "S-1'");
+
+    openProbe({});
+    type("'");
+    press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int row = 1; row < find<FlexGrid>("grdRequests")->Rows(); ++row)
+        if (rowTexts("grdRequests", row) == QStringList{"03/09/2026", "50003", "Routine Urinalysis", "Yes"})
+            clickCell("grdRequests", row, 0);
+    EXPECT_THAT(reportText(), Holds("Nitrite Positive"));
+    picture("frmResultHistory");
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+    press(Qt::Key_Escape);
+
+    calls.failNext("tbLabLogbook");
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dismiss(), (Message{"Unable to load Result Viewer.", "Ostravel", QMessageBox::Warning}));
+    EXPECT_EQ(text("txtAccNum"), "S-1`");
+    EXPECT_EQ(sharedState().strRequestNum, request);
+}
+
+TEST_F(Keys, ATimeCannotBeLeftAtTheReportedMoment) {
+    for (const auto& [date, time, text] :
+         {std::tuple{"dtSubmitted", "dtSubmittedTime", "Please input the sample submitted time."},
+          {"dtLRADate", "dtLRATime", "Please input the time Recorded in LRA Logbook."}}) {
+        open(request);
+        type("S-1");
+        click(time);
+        type("\n");
+        EXPECT_EQ(dismiss(), (Message{text, "Message", QMessageBox::Information}));
+        EXPECT_EQ(focus(), time);
+        setPicker(date, "01/01/2020");
+        type("\n");
+        EXPECT_NE(focus(), time);
+        closeAll();
+    }
+}
+
+using Remarks = LabTest;
+
+TEST_F(Remarks, FinishWritesTheSharedHeaderAndBackDoesNot) {
+    const SharedState& state = sharedState();
+    entry->EditMode(true);
+    showDialog<frmRemarksInput>("50003", [](auto&) { Load_ResultHeader(); });
+    picture("frmRemarksInput");
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+    EXPECT_EQ(text("txtAccNum"), "U-26-0311");
+    enter("txtRemarks", "It's new");
+    enter("txtMedTech", "lac\n");
+    EXPECT_THAT(calls.last("sp_listsearchmedtech"), ElementsAre("0", "lac"));
+    EXPECT_EQ(text("txtMedTech"), "Lacson,Irene Fajardo");
+    setPicker("dtReportDate", "04/01/2026");
+    click("cmdFinish(0)");
+    EXPECT_EQ(state.strRemarks, "It`s new");
+    EXPECT_EQ(dateTimeText(state.dteLRATime), "04/01/2026 08:10 AM");
+
+    entry->EditMode(false);
+    showDialog<frmRemarksInput>("50003", [](auto&) { Load_ResultHeader(); });
+    type("\n");
+    EXPECT_EQ(dismiss(), sampleNumberFirst);
+    click("cmdMedTech");
+    type("\n");
+    EXPECT_EQ(text("txtMedTech"), "Gatmaitan, Paolo Diaz");
+    click("cmdFinish(1)");
+    EXPECT_TRUE(state.blnRemarksCancelled);
+    EXPECT_EQ(state.strAccessionNum, "U-26-0311");
+}
+
+} // namespace
+} // namespace ostravel

@@ -1,0 +1,80 @@
+#include "platform/data/formats.h"
+#include "support/LabTest.h"
+
+namespace ostravel {
+namespace {
+
+TEST(Formats, TheTestsRunInADayFirstDecimalCommaLocale) {
+    EXPECT_EQ(QLocale().toString(QDate(2026, 1, 2), QLocale::ShortFormat) + ' ' + QLocale().toString(1.5),
+              "02.01.26 1,5");
+}
+
+TEST(Formats, MomentsUseTheTwelveHourClockAndReadBack) {
+    for (const char* text : {"01/02/2026 12:05 AM", "01/02/2026 12:05 PM", "12/31/2026 11:59 PM"})
+        EXPECT_EQ(dateTimeText(parseDateTime(text)), text);
+    EXPECT_EQ(parseDateTime("1/2/2026 1:05:09 pm"), QDateTime({2026, 1, 2}, {13, 5, 9}));
+    EXPECT_EQ(parseDateTime("2026-01-02 13:05:09"), QDateTime({2026, 1, 2}, {13, 5, 9}));
+    EXPECT_EQ(parseDateTime("01/02/2026"), QDateTime({2026, 1, 2}, {0, 0}));
+    EXPECT_EQ(parseDateTime("01:05 PM").time(), QTime(13, 5));
+    for (const char* text : {"", "soon", "31/12/2026", "01/02/2026 25:00"})
+        EXPECT_FALSE(parseDateTime(text).isValid()) << text;
+}
+
+TEST(Formats, ADecimalCommaIsNeverReadAsAnotherNumber) {
+    EXPECT_EQ(parseNumber(" 250,000.5 "), 250000.5);
+    EXPECT_EQ(parseNumber(".5"), 0.5);
+    for (const char* text : {"1,5", "0,125", "", "<5", "nan", "inf"})
+        EXPECT_EQ(parseNumber(text), std::nullopt) << text;
+    EXPECT_EQ(numberText(0.1 * 3), "0.3");
+    EXPECT_EQ(numberText(0.00001), "0.00001");
+    EXPECT_EQ(numberText(roundTo(1.005, 2)), "1.01");
+}
+
+TEST(DataSource, ASettingCannotAddToTheConnectionString) {
+    for (const char* password : {"a;Data Source=elsewhere", "\"quoted\"", " padded ", "it's=}", ""}) {
+        const DataSource read =
+            DataSource::fromConnectionString(DataSource{"lab;1", "LAB", "sa", password}.connectionString());
+        EXPECT_EQ((QStringList{read.server, read.database, read.user, read.password}),
+                  (QStringList{"lab;1", "LAB", "sa", password}));
+    }
+}
+
+using Embedded = LabTest;
+
+TEST_F(Embedded, RefusesWhatAServerWouldRefuse) {
+    const std::pair<const char*, Arguments> faulty[] = {
+        {"Lab_NoSuchProcedure", {}},
+        {"Lab_GetResultHcodes", {}},
+        {"Lab_GetResultHcodes", {"50001", "surplus"}},
+        {"Lab_GetResultHcodes('1'); drop table tbPatient", {}},
+        {"OstravelDLL_SaveToLogbook", {"unknown", "", "MT01", submittedAt, lraAt, "U-1"}},
+        {"OstravelDLL_SaveToLogbook", {"50001", "", "MT01", "26/12/2026", lraAt, "U-1"}},
+    };
+    const QStringList before = dump();
+    for (const auto& [procedure, arguments] : faulty)
+        EXPECT_THROW(cnLab().execute(procedure, arguments), Error) << procedure;
+    EXPECT_EQ(dump(), before);
+}
+
+TEST_F(Embedded, AnAbandonedTransactionLeavesNothing) {
+    {
+        const Transaction transaction(cnLab());
+        cnLab().execute("Lab_SaveDump_ResultSummary", {"50001", "text"});
+    }
+    cnLab().execute("Lab_SaveDump_ResultSummary", {"50001", QString()});
+    const Recordset rows = sql("select * from Laboratory.dbo.tbLabResultSummary where RequestNum = ?", {"50001"});
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_FALSE(rows.at(0).isNull("SUMMARY"));
+    EXPECT_EQ(rows.at(0).text(1), "");
+    EXPECT_THROW(rows.at(0).text("Missing"), Error);
+}
+
+TEST_F(Embedded, AWrongPathNeverBecomesADatabase) {
+    const QString missing = folder.filePath("missing.db");
+    EXPECT_THROW(Connection::to({"sqlite:" + missing}), Error);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_THROW(Connection::to({""}), Error);
+}
+
+} // namespace
+} // namespace ostravel

@@ -1,0 +1,64 @@
+#include "platform/reporting/Pages.h"
+#include "support/LabTest.h"
+
+#include <QPrinter>
+
+namespace ostravel {
+namespace {
+
+class Reporting : public LabTest {
+protected:
+    Report openReport(const QByteArray& text) {
+        QFile file(folder.filePath("Sample.rpt"));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        file.close();
+        Report report = Report::open(folder.path() + "\\SAMPLE.RPT");
+        report.connectTo(storedDataSource(labDatabase));
+        return report;
+    }
+
+    static QString textOf(const Report& report) { return Pages(report.render()).text().simplified(); }
+};
+
+TEST_F(Reporting, SetsParametersInOrderAndLinksSubreportsByName) {
+    Report report =
+        openReport("@report\n@parameter First\n@parameter Section = CM\n"
+                   "@table staff = Other.dbo.tbCoLabStaff\n"
+                   "{{first}}: {{#staff}}{{LASTNAME}}{{#EmployeeID | is mt02}}!{{/}} {{/}} {{subreport.Own}}\n"
+                   "@subreport Own\n@parameter Section\n"
+                   "@table rows = Other.dbo.tbCoLabSection where SectionID = Section\n{{rows.LabSection}}");
+    EXPECT_EQ(report.tables.first().location, "LABORATORY.dbo.tbCoLabStaff");
+    report.setParameters({"<i>{{Section}}</i>"});
+    EXPECT_EQ(textOf(report), "<i>{{Section}}</i>: Reyes Gatmaitan! Lacson Clinical Microscopy");
+    report.subreport("Own").setParameters({"BB", "surplus"});
+    EXPECT_THAT(textOf(report), Holds("Blood Bank"));
+}
+
+TEST_F(Reporting, AFaultyFileIsAnErrorAndNeverAnEmptyPage) {
+    EXPECT_THROW(Report::open(folder.filePath("Missing.rpt")), Error);
+    for (const char* text : {"\xD0\xCF binary", "@report\n@nonsense", "@report\n@table t = NoDatabase",
+                             "@report\n{{#open}}", "@report\n@table t = a.dbo.tbPatient\n{{t.Misspelt}}",
+                             "@report\n@table t = a.dbo.tbPatient\n{{#t}}{{Misspelt}}{{/}}"})
+        EXPECT_THROW(openReport(text).render(), Error) << text;
+}
+
+TEST_F(Reporting, ALongTextRunsOnOverPages) {
+    Report report = openReport("@report\n@parameter Text\n<p>{{Text}}</p>");
+    report.setParameters({numbered("line ", 150).join("\r\n")});
+    const Pages pages(report.render());
+    EXPECT_EQ(pages.count(), 3);
+
+    QPrinter printer;
+    printer.setOutputFileName(folder.filePath("pages.pdf"));
+    pages.print(printer);
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().contains("/Count 3"));
+
+    printer.setOutputFileName(folder.filePath("no/such/folder.pdf"));
+    EXPECT_THROW(pages.print(printer), Error);
+}
+
+} // namespace
+} // namespace ostravel
