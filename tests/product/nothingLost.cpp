@@ -182,9 +182,7 @@ TEST_P(EveryWindow, CarriesNothingOverToTheNextPatient) {
     closeAll();
 
     // The same request, unsaved, in the same program: as good as another patient's.
-    storeSettings({{"Server", "sqlite:" + pristine}});
-    cnLab().close();
-    cnLab().open(storedDataSource(labDatabase), calls.record(openBackend(storedDataSource(labDatabase))));
+    useDatabase(pristine);
     entry->EditMode(true);
     calls.clear();
     openWindow();

@@ -2,7 +2,19 @@
 
 #include "platform/automation/errors.h"
 
+#include <QFile>
+
 namespace ostravel {
+
+namespace {
+
+void noteForSyntaxCheck(const QString& sql) {
+    QFile queries(qEnvironmentVariable("OSTRAVEL_QUERIES"));
+    if (!queries.fileName().isEmpty() && queries.open(QIODevice::Append))
+        queries.write(sql.simplified().toUtf8() + '\n');
+}
+
+} // namespace
 
 class CallLog::Recorder : public Backend {
 public:
@@ -13,6 +25,7 @@ public:
         return backend->call(procedure, arguments);
     }
     Recordset query(const QString& sql, const QVariantList& arguments) override {
+        noteForSyntaxCheck(sql);
         log.note(sql, arguments);
         return backend->query(sql, arguments);
     }
@@ -42,6 +55,8 @@ void CallLog::note(const QString& name, const QVariantList& arguments) {
     Call& call = all.emplaceBack(Call{name});
     for (const QVariant& argument : arguments)
         call.arguments << (argument.isNull() ? "<null>" : argument.toString());
+    if (beforeCall)
+        beforeCall();
     if (fails && fails(call)) {
         fails = nullptr;
         fail(Error::DatabaseFailed, injectedError);

@@ -36,6 +36,8 @@ public:
     void failNext(const QString& part);
 
     QList<Call> all;
+    /// Runs before each call but a rollback, which is then the last of `all`.
+    std::function<void()> beforeCall;
 
 private:
     class Recorder;

@@ -35,10 +35,15 @@ LabTest::LabTest() {
     entry->EmployeeName("Reyes, Ana Bello");
     entry->CanVerify(true);
 
+    useDatabase(databaseFile);
+    inspector.open(storedDataSource(labDatabase));
+}
+
+void LabTest::useDatabase(const QString& file) {
+    storeSettings({{"Server", "sqlite:" + file}});
     const DataSource source = storedDataSource(labDatabase);
     cnLab().close();
     cnLab().open(source, calls.record(openBackend(source)));
-    inspector.open(source);
 }
 
 LabTest::~LabTest() {

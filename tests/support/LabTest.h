@@ -35,6 +35,9 @@ protected:
     LabTest();
     ~LabTest() override;
 
+    /// Moves the library, and the recording of its calls, to another database file.
+    void useDatabase(const QString& file);
+
     /// Calls Show_ResultEntry, and returns when a window or a message waits for the user.
     void open(const QString& request, short panel = 0);
     /// Opens a request in a window that no examination opens.

@@ -1,0 +1,65 @@
+#include "support/LabTest.h"
+
+#include <QProcess>
+
+namespace ostravel {
+namespace {
+
+class Host : public testing::Test {
+protected:
+    /// Returns the exit code.
+    int run(const QStringList& arguments, bool withDisplay = true) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            if (!withDisplay)
+                environment.remove(name);
+        QProcess host;
+        host.setProcessEnvironment(environment);
+        host.start(QCoreApplication::applicationDirPath() + "/ostravel-host", arguments);
+        EXPECT_TRUE(host.waitForFinished());
+        output = host.readAllStandardOutput();
+        errors = host.readAllStandardError();
+        return host.exitCode();
+    }
+
+    QTemporaryDir home;
+    QString output;
+    QString errors;
+};
+
+TEST_F(Host, ListsTheDemonstrationRequestsAndStoresNoSettings) {
+    ASSERT_EQ(run({"--list"}, false), 0);
+    EXPECT_THAT(output, Holds("50001\tH\tU\t501\tRoutine Urinalysis\n"));
+    EXPECT_TRUE(QFile::exists(home.filePath("data/ostravel/demonstration.db")));
+    EXPECT_FALSE(QFile::exists(home.filePath("config")));
+
+    ASSERT_EQ(run({"--help"}, false), 0);
+    EXPECT_THAT(output, Holds("--no-verify-right"));
+}
+
+TEST_F(Host, SaysInOneLineWhatIsWrong) {
+    QFile notes(home.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("This is no database, and it must stay as it is.");
+    notes.close();
+
+    const std::tuple<QStringList, bool, const char*> cases[] = {
+        {{"99999"}, true, "no request 99999"},
+        {{"--database", notes.fileName(), "50001"}, true, "not a database"},
+        {{"--database", home.filePath("no/folder.db")}, true, "Cannot create the database"},
+        {{"--panel", "x", "50001"}, true, "whole number"},
+        {{"--nonsense"}, true, "Unknown option"},
+        {{"50001"}, false, "there is no display"},
+    };
+    for (const auto& [arguments, withDisplay, message] : cases) {
+        EXPECT_EQ(run(arguments, withDisplay), 1);
+        EXPECT_THAT(errors, Holds(message));
+        EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+    }
+    EXPECT_EQ(notes.size(), 47);
+}
+
+} // namespace
+} // namespace ostravel
