@@ -1,3 +1,4 @@
+#include "database/demonstration.h"
 #include "support/LabTest.h"
 
 #include <QProcess>
@@ -45,11 +46,17 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
     notes.write("This is no database, and it must stay as it is.");
     notes.close();
 
+    // Only a window that is being filled reads this table.
+    const QString damaged = home.filePath("damaged.db");
+    createDemonstrationDatabase(damaged);
+    Connection::to({"sqlite:" + damaged})->query("drop table tbLabResultHcodes");
+
     const std::tuple<QStringList, bool, const char*> cases[] = {
         {{"99999"}, true, "no request 99999"},
         {{"--database", notes.fileName(), "50001"}, true, "not a database"},
         {{"--database", home.filePath("no/folder.db")}, true, "Cannot create the database"},
         {{"--panel", "x", "50001"}, true, "whole number"},
+        {{"--database", damaged, "50001"}, true, "no such table: tbLabResultHcodes"},
         {{"--nonsense"}, true, "Unknown option"},
         {{"50001"}, false, "there is no display"},
     };
