@@ -38,6 +38,8 @@ void Prepare_Report(Report& report, const QString& strDatabase, const QStringLis
     report.name = sharedState().strHospitalName;
     report.title = sharedState().strHospitalTitle;
     report.connectTo(Stored_Logon(strDatabase));
+    // The letterhead shows the address also when the window does not send it.
+    report.setParameter("Address", sharedState().strHospitalAddress);
     report.setParameters(varParams);
 }
 

@@ -82,7 +82,6 @@ private:
 
     bool Show_IfStored(Report report, const QString& requestNum) {
         Prepare_Report(report, labDatabase, {});
-        report.setParameter("Address", sharedState().strHospitalAddress);
         report.setParameter("RequestNum", requestNum);
         const Report::Content content = report.render();
         if (content.hasResult)

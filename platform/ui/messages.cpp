@@ -7,13 +7,27 @@
 
 namespace ostravel {
 
-void showMessage(const QString& text, QMessageBox::Icon icon, const QString& title) {
-    QMessageBox box(icon, title.isEmpty() ? "Ostravel" : title, text, QMessageBox::Ok, frontWindow());
+namespace {
+
+int showBox(const QString& text, QMessageBox::Icon icon, const QString& title, QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton preset) {
+    QMessageBox box(icon, title.isEmpty() ? "Ostravel" : title, text, buttons, frontWindow());
+    box.setDefaultButton(preset);
     box.setTextFormat(Qt::PlainText);
     box.setFont(windowFont());
     box.setPalette(windowPalette());
     box.setCursor(Qt::ArrowCursor);
-    execInFront(box);
+    return execInFront(box);
+}
+
+} // namespace
+
+void showMessage(const QString& text, QMessageBox::Icon icon, const QString& title) {
+    showBox(text, icon, title, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool askYesNo(const QString& text, QMessageBox::Icon icon, const QString& title, QMessageBox::StandardButton preset) {
+    return showBox(text, icon, title, QMessageBox::Yes | QMessageBox::No, preset) == QMessageBox::Yes;
 }
 
 bool guarded(const std::function<void()>& handler) {

@@ -10,6 +10,10 @@ namespace ostravel {
 /// Shows a message with an OK button. Without a title of its own it bears the component's name.
 void showMessage(const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& title = {});
 
+/// Asks a question with the buttons Yes and No, of which Enter presses `preset`. Returns whether the answer is Yes.
+bool askYesNo(const QString& text, QMessageBox::Icon icon, const QString& title = {},
+              QMessageBox::StandardButton preset = QMessageBox::Yes);
+
 /// Runs a handler that Qt has called, and shows its error instead of letting it pass through Qt.
 /// Returns whether it ran to its end.
 bool guarded(const std::function<void()>& handler);

@@ -248,13 +248,15 @@ void Driver::closeWindow() {
     start([window = frontWidget()] { window->close(); });
 }
 
-Message Driver::dismiss() {
+Message Driver::dismiss(QMessageBox::StandardButton answer) {
     const auto* box = qobject_cast<QMessageBox*>(frontWidget());
     if (!box)
         refuse("There is no message in front, but " + front());
     const Message message{box->text(), box->windowTitle(), box->icon()};
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    clickAt(ok, ok->rect().center());
+    QAbstractButton* button = box->button(answer);
+    if (!button)
+        refuse("There is no such button on " + describeFront());
+    clickAt(button, button->rect().center());
     return message;
 }
 

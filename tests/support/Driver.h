@@ -72,8 +72,8 @@ public:
     /// Uses the close box of the window in front.
     void closeWindow();
 
-    /// Closes the message box in front and returns what it said.
-    Message dismiss();
+    /// Closes the message box in front with one of its buttons, and returns what it said.
+    Message dismiss(QMessageBox::StandardButton answer = QMessageBox::Ok);
     /// The text of the report in the window in front, with its white space simplified.
     QString reportText() const;
     /// Answers the print dialog in front with a PDF file.
