@@ -76,10 +76,8 @@ QLayout* ResultForm::buttonRow(const Items& ownButtons) {
 QWidget* ResultForm::header(const std::vector<std::vector<Field>>& columns, const QString& name) {
     Items items;
     for (const std::vector<Field>& each : columns)
-        items.push_back(grow(fields(each)));
-    QBoxLayout* layout = row(items);
-    layout->setSpacing(18);
-    headerBand = fill(add<Frame>(name), layout);
+        items.push_back(fields(each));
+    headerBand = fill(add<Frame>(name), sideBySide(items));
     headerBand->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return headerBand;
 }

@@ -70,6 +70,14 @@ QBoxLayout* column(const Items& items) {
     return box(QBoxLayout::TopToBottom, items);
 }
 
+QBoxLayout* sideBySide(Items blocks) {
+    for (Item& block : blocks)
+        block = grow(block);
+    QBoxLayout* layout = row(blocks);
+    layout->setSpacing(3 * gap);
+    return layout;
+}
+
 QGridLayout* table(const std::vector<Items>& rows) {
     auto* grid = new QGridLayout;
     grid->setContentsMargins({});

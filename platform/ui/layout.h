@@ -34,6 +34,8 @@ struct Field {
 
 QBoxLayout* row(const Items& items);
 QBoxLayout* column(const Items& items);
+/// Blocks of fields next to each other. They share the spare width, and stand further apart than a row's items.
+QBoxLayout* sideBySide(Items blocks);
 /// Rows of cells. Columns that hold a growing item share the spare width; spare height stays below the rows.
 QGridLayout* table(const std::vector<Items>& rows);
 /// Captions with their controls, one below the other.
