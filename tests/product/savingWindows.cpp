@@ -10,6 +10,13 @@ const std::vector<SavingWindow>& savingWindows() {
 
         // Clinical microscopy
         {"Urinalysis", "frmUrinalysis", "50001"},
+        {"BodyFluid", "frmBodyFluid", "51001"},
+        {"Fecalysis", "frmFecalysis", "52001"},
+        {"OccultBlood", "frmFecalysis", "52002"},
+        {"Stool", "frmStool", "53001"},
+        {"SemenAnalysis", "frmSemenAnalysis", "54001"},
+        {.label = "SpermCount", .window = "frmSpermCount", .request = "54001", .openedByName = true},
+        {"Stone", "frmStone", "55001"},
 
         // Microbiology
 
