@@ -65,6 +65,7 @@ EXEC OstravelDLL_SaveToLogbook SELECT '51002', '', 'MT02', '03/10/2026 10:05 AM'
 EXEC Lab_Save_BodyFluids SELECT 0, '51002', '03/10/2026 10:05 AM', '03/10/2026 10:10 AM', 'BF-26-0042',
     'Straw', 'Straw', '', '', '', '', 'Clear', 'Slightly hazy', '', '', '', '', '12 mL', '10 mL', '', '', '', '',
     '420 /µL', '1,000 /µL', '78', '22', 'Pleural fluid, right.', 'Automated cell count', '03/10/2026 10:50 AM';
+UPDATE tbLabLogbook SET ResultDate = '2026-03-10 10:48:00' WHERE RequestNum = '51002';
 
 -- Fecalysis, stool and stone
 

@@ -48,7 +48,7 @@ TEST_F(BodyFluid, OnlyPrintsWhatAnInstrumentHasReported) {
 
     click("cmdPrint");
     EXPECT_THAT(reportText(), Holds("WBC 420 /µL"));
-    click("cmdBack");
+    click("cmdEdit");
     EXPECT_EQ(front(), "frmBodyFluid");
     EXPECT_FALSE(isEnabled("cmdSave") || isEnabled("cmdVerify"));
     click("cmdPrint");
