@@ -68,6 +68,8 @@ struct SaveOptions {
     bool finishedInLogbook = false;
     /// The logbook procedure gets a seventh argument, NULL.
     bool seventhLogbookArgument = false;
+    /// The logbook procedure gets this doctor's code as its seventh argument.
+    std::optional<QString> readerInLogbook;
     /// A re-save is recorded before the statements.
     bool reSaveRecord = false;
     /// The result summary is deleted first.

@@ -69,7 +69,9 @@ void ResultForm::Save_Request(const SaveOptions& save, SaveStep step,
                           step.submitted,
                           save.finishedInLogbook ? step.finished : step.lra,
                           step.sampleNumber};
-        if (save.seventhLogbookArgument)
+        if (save.readerInLogbook)
+            logbook.emplace_back(*save.readerInLogbook);
+        else if (save.seventhLogbookArgument)
             logbook.emplace_back(nullptr);
         cnLab().execute("Laboratory..OstravelDLL_SaveToLogbook", logbook);
     }

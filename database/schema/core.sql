@@ -111,6 +111,8 @@ CREATE TABLE tbLabRequest (
     IdNum TEXT, RoomID TEXT DEFAULT 'OPD', Ward TEXT, Class TEXT, PatientType TEXT DEFAULT 'O',
     Rush TEXT DEFAULT 'N', Transplant TEXT DEFAULT 'N', Dialysis TEXT DEFAULT 'N', ORNum TEXT,
     ReaderID TEXT COLLATE NOCASE, ResidentID TEXT COLLATE NOCASE, PhysicianID TEXT COLLATE NOCASE,
+    -- Names an attending physician who is not in tbCoDoctor.
+    PhysicianName TEXT,
     BloodType TEXT
 );
 CREATE INDEX ixLabRequestRefNum ON tbLabRequest (RefNum);

@@ -37,10 +37,14 @@ QString applyFilter(const QString& value, const QString& filter) {
         return test(value.trimmed().compare(argument, Qt::CaseInsensitive) == 0);
     if (name == "has")
         return test(value.contains(argument, Qt::CaseInsensitive));
+    if (name == "flag")
+        return test(Record({name}, {value}).flag(0));
     if (name == "char")
         return value.mid(argument.toInt(), 1);
     if (name == "field")
         return value.section('|', argument.toInt(), argument.toInt());
+    if (name == "fields")
+        return value.section('|', argument.section(' ', 0, 0).toInt(), argument.section(' ', 1).toInt());
     fail(Error::InvalidFileFormat, "The report uses an unknown filter: " + name);
 }
 

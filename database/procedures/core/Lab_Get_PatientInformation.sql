@@ -4,7 +4,8 @@ SELECT r.HospNum, ifnull(r.IdNum, r.HospNum) AS IdNum, p.PatientName, p.Sex, p.A
        r.RoomID, r.Class, r.Ward, r.RequestDate, doctor.DisplayName AS Doctor, r.Rush, r.RefNum, r.Transplant,
        r.Dialysis, r.ORNum, r.ExamName, s.LabSection, r.SectionID, r.Code, r.FormType, r.ValueType,
        head.DisplayName AS Pathologist, '' AS SpecimenID, r.Specimen,
-       reader.DisplayName AS Reader, r.ReaderID, physician.DisplayName AS Physician, r.PhysicianID,
+       reader.DisplayName AS Reader, r.ReaderID,
+       ifnull(physician.DisplayName, r.PhysicianName) AS Physician, r.PhysicianID,
        '' AS SupExamID, '' AS SupExam, r.ResidentID, resident.DisplayName AS Resident,
        EXISTS (SELECT 1 FROM tbCoLabExamReagent WHERE ExamID = r.Code) AS WithReagent,
        r.PatientType, r.Method, r.BloodType
