@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include "platform/data/formats.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/look.h"
 
 #include <QKeyEvent>
@@ -137,6 +138,19 @@ QFont Frame::captionFont() const {
 
 QSize Frame::minimumSizeHint() const {
     return QGroupBox::minimumSizeHint().expandedTo({QFontMetrics(captionFont()).horizontalAdvance(caption()) + 12, 0});
+}
+
+bool Frame::event(QEvent* event) {
+    // The access key leads to the first control. Qt's own choice depends on the order in which they were made.
+    if (event->type() == QEvent::Shortcut) {
+        for (QWidget* stop : tabStops(this)) {
+            if (stop->isVisible() && stop->isEnabled()) {
+                stop->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+        }
+    }
+    return QGroupBox::event(event);
 }
 
 void Frame::paintEvent(QPaintEvent*) {
