@@ -1,16 +1,24 @@
 #pragma once
 
 #include "platform/data/Backend.h"
-#include "platform/data/QtDatabase.h"
-
-class QSqlError;
 
 namespace ostravel {
 
-/// A SQL Server, reached through ODBC and FreeTDS.
+struct Timeouts {
+    int logonSeconds = 15;
+    int callSeconds = 30;
+};
+
+/// A SQL Server, reached through ODBC and FreeTDS. Qt's ODBC driver is of no use here: over FreeTDS it sends all text
+/// in the server's code page and loses long values.
+///
+/// After a failure in a transaction, everything but the rollback fails too, since the server may have ended the
+/// transaction and would commit each further call by itself. A lost connection is opened again by the next call that
+/// is not part of a transaction.
 class OdbcBackend : public Backend {
 public:
-    explicit OdbcBackend(const DataSource& source);
+    explicit OdbcBackend(DataSource source, Timeouts timeouts = {});
+    ~OdbcBackend() override;
 
     Recordset call(const QString& procedure, const QVariantList& arguments) override;
     Recordset query(const QString& sql, const QVariantList& arguments) override;
@@ -19,9 +27,13 @@ public:
     void rollback() override;
 
 private:
-    void check(bool succeeded);
+    class Session;
 
-    QtDatabase database{"QODBC"};
+    const DataSource source;
+    const Timeouts timeouts;
+    std::unique_ptr<Session> session;
+    bool inTransaction = false;
+    std::exception_ptr transactionFailure;
 };
 
 } // namespace ostravel
