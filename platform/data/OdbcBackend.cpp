@@ -227,10 +227,10 @@ struct Environment : Handle {
 
 } // namespace
 
-/// One logon. When it ends, the server rolls back whatever it has left open.
-class OdbcBackend::Session {
+/// One logon to the server. When it ends, the server rolls back whatever it has left open.
+class OdbcBackend::Link {
 public:
-    Session(const DataSource& source, Timeouts timeouts);
+    Link(const DataSource& source, Timeouts timeouts);
 
     Recordset run(QString sql, const QVariantList& arguments = {});
 
@@ -242,7 +242,7 @@ private:
     const Handle connection{SQL_HANDLE_DBC, environment};
 };
 
-OdbcBackend::Session::Session(const DataSource& source, Timeouts timeouts) try : callSeconds(timeouts.callSeconds) {
+OdbcBackend::Link::Link(const DataSource& source, Timeouts timeouts) try : callSeconds(timeouts.callSeconds) {
     QString settings = odbcConnectionString(source);
     connection.check(SQLSetConnectAttrW(connection, SQL_ATTR_LOGIN_TIMEOUT, asAttribute(timeouts.logonSeconds), 0));
     connection.check(
@@ -253,13 +253,13 @@ OdbcBackend::Session::Session(const DataSource& source, Timeouts timeouts) try :
              .arg(source.server, source.user.isEmpty() ? " with integrated security" : "", describe(error)));
 }
 
-bool OdbcBackend::Session::isLost() const {
+bool OdbcBackend::Link::isLost() const {
     SQLUINTEGER dead = SQL_CD_FALSE;
     SQLGetConnectAttrW(connection, SQL_ATTR_CONNECTION_DEAD, &dead, sizeof dead, nullptr);
     return dead == SQL_CD_TRUE;
 }
 
-Recordset OdbcBackend::Session::run(QString sql, const QVariantList& arguments) try {
+Recordset OdbcBackend::Link::run(QString sql, const QVariantList& arguments) try {
     std::vector<Parameter> parameters(arguments.begin(), arguments.end());
     const Handle statement(SQL_HANDLE_STMT, connection);
     statement.check(SQLSetStmtAttrW(statement, SQL_ATTR_QUERY_TIMEOUT, asAttribute(callSeconds), 0));
@@ -283,7 +283,7 @@ Recordset OdbcBackend::Session::run(QString sql, const QVariantList& arguments) 
 }
 
 OdbcBackend::OdbcBackend(DataSource source, Timeouts timeouts)
-    : source(std::move(source)), timeouts(timeouts), session(std::make_unique<Session>(this->source, timeouts)) {}
+    : source(std::move(source)), timeouts(timeouts), link(std::make_unique<Link>(this->source, timeouts)) {}
 
 OdbcBackend::~OdbcBackend() = default;
 
@@ -294,16 +294,16 @@ Recordset OdbcBackend::call(const QString& procedure, const QVariantList& argume
 Recordset OdbcBackend::query(const QString& sql, const QVariantList& arguments) {
     if (transactionFailure)
         std::rethrow_exception(transactionFailure);
-    if (!session)
-        session = std::make_unique<Session>(source, timeouts);
+    if (!link)
+        link = std::make_unique<Link>(source, timeouts);
     try {
-        return session->run(sql, arguments);
+        return link->run(sql, arguments);
     } catch (...) {
         // Some failures leave the driver unfit for use although its connection lives, so none is trusted after one.
         if (inTransaction)
             transactionFailure = std::current_exception();
         else
-            session.reset();
+            link.reset();
         throw;
     }
 }
@@ -324,11 +324,11 @@ void OdbcBackend::rollback() {
     inTransaction = false;
     transactionFailure = nullptr;
     try {
-        if (session)
-            session->run("rollback transaction");
+        if (link)
+            link->run("rollback transaction");
     } catch (const Error&) {
-        // The transaction has ended already, or does so with the session.
-        session.reset();
+        // The transaction has ended already, or does so with the link.
+        link.reset();
     }
 }
 

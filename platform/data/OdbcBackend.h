@@ -27,11 +27,11 @@ public:
     void rollback() override;
 
 private:
-    class Session;
+    class Link;
 
     const DataSource source;
     const Timeouts timeouts;
-    std::unique_ptr<Session> session;
+    std::unique_ptr<Link> link;
     bool inTransaction = false;
     std::exception_ptr transactionFailure;
 };
