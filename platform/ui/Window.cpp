@@ -73,6 +73,11 @@ void Window::load() {
 
 void Window::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
+        // Qt would measure a page afresh only once it is turned to, and the window would then be too small for it.
+        const QWidgetList outerFirst = findChildren<QWidget*>();
+        for (auto widget = outerFirst.rbegin(); widget != outerFirst.rend(); ++widget)
+            if (QLayout* inside = (*widget)->layout())
+                inside->activate();
         // Some controls know their size only now that they are shown. Each round tells one more level of layouts.
         for (int level = 0; level < 6; ++level)
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
