@@ -52,7 +52,7 @@ struct FormOptions {
 };
 
 /// Tells the user why a save failed.
-using FailureMessage = void (*)(const QString& description);
+using FailureMessage = std::function<void(const QString& description)>;
 /// "Data was not saved! Error: [description]"
 void notSavedMessage(const QString& description);
 /// "ERROR: description"
@@ -74,6 +74,8 @@ struct SaveOptions {
     bool reSaveRecord = false;
     /// The result summary is deleted first.
     bool deleteSummary = false;
+    /// Runs once in the transaction, before the first pass.
+    std::function<void()> prepare;
     /// The statements run after the verification and the reagent charge.
     bool statementsLast = false;
     /// One pass for each of these requests, in place of one for the window's own. An empty list fails the save.

@@ -47,6 +47,8 @@ bool ResultForm::Save_Skeleton(const SaveOptions& save, const std::function<void
         Require_Rows(requests.size());
         if (save.deleteSummary)
             Delete_ResultSummary();
+        if (save.prepare)
+            save.prepare();
         for (int index = 0; index < requests.size(); ++index)
             Save_Request(save,
                          {index, 0, requests[index], txtAccNum->text(), submitted.text(), lra.text(), finished.text()},

@@ -1,29 +1,58 @@
 #include "controls/GridEntry.h"
 
-#include "platform/ui/controls.h"
 #include "platform/ui/messages.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace ostravel {
 
-class GridEntry::CellEditor : public TextBox {
+namespace {
+
+bool isEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+template <class Box>
+class GridEntry::CellEditor : public Box {
 public:
     explicit CellEditor(GridEntry* grid) : grid(grid) {
-        setParent(grid->viewport());
-        setFocusPolicy(Qt::ClickFocus);
-        hide();
-        connect(this, &QLineEdit::textEdited, [this](const QString& text) { this->grid->write(index, text); });
+        this->setParent(grid->viewport());
+        this->setFocusPolicy(Qt::ClickFocus);
+        this->hide();
+        QObject::connect(this, &Box::textChanged, [this] {
+            if (this->isVisible())
+                this->grid->write(this->text());
+        });
+        QObject::connect(grid, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
+            const QSignalBlocker quiet(this);
+            if (this->grid->editedIndex == this->grid->indexFromItem(item) && this->text() != item->text())
+                this->setText(item->text());
+        });
     }
 
-    QPersistentModelIndex index;
-    QString textBefore;
+    /// `firstKey`, if any, replaces the text.
+    void open(QKeyEvent* firstKey) {
+        QSignalBlocker quiet(this);
+        this->show();
+        this->setFocus();
+        this->setText(grid->textBefore);
+        quiet.unblock();
+        if (firstKey) {
+            this->selectAll();
+            Box::keyPressEvent(firstKey);
+        }
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        if (handleLineKey(*event))
+            return;
         switch (event->key()) {
         case Qt::Key_Escape:
-            grid->write(index, textBefore);
+            grid->write(grid->textBefore);
             return grid->closeCellEditor();
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -32,7 +61,7 @@ protected:
             grid->closeCellEditor();
             return grid->keyPressEvent(event);
         default:
-            TextBox::keyPressEvent(event);
+            Box::keyPressEvent(event);
             event->accept();
         }
     }
@@ -43,21 +72,38 @@ protected:
     }
 
     void focusOutEvent(QFocusEvent* event) override {
-        TextBox::focusOutEvent(event);
+        Box::focusOutEvent(event);
         if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-            hide();
+            this->hide();
     }
 
 private:
+    /// Starts a new line, or moves between lines. Returns whether the key did so.
+    bool handleLineKey(const QKeyEvent& event) {
+        if constexpr (std::is_same_v<Box, MultiLineBox>) {
+            if (isEnter(event) && event.modifiers().testFlag(Qt::ControlModifier)) {
+                this->insertPlainText("\n");
+                return true;
+            }
+            if (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) {
+                const int before = this->textCursor().position();
+                this->moveCursor(event.key() == Qt::Key_Up ? QTextCursor::Up : QTextCursor::Down);
+                return this->textCursor().position() != before;
+            }
+        }
+        return false;
+    }
+
     GridEntry* grid;
 };
 
-GridEntry::GridEntry(int columns) : FlexGrid(columns), editor(new CellEditor(this)) {
+GridEntry::GridEntry(int columns)
+    : FlexGrid(columns), lineEditor(new CellEditor<TextBox>(this)), textEditor(new CellEditor<MultiLineBox>(this)) {
+    textEditor->document()->setDocumentMargin(2);
+    textEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTableWidget::currentCellChanged, this, &GridEntry::closeCellEditor);
-    connect(this, &QTableWidget::itemChanged, [this](const QTableWidgetItem* item) {
-        if (editor->index == indexFromItem(item) && editor->text() != item->text())
-            editor->setText(item->text());
-    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, &GridEntry::placeEditor);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &GridEntry::placeEditor);
 }
 
 void GridEntry::LockColumn(int column, bool locked) {
@@ -79,27 +125,37 @@ bool GridEntry::setCurrentText(const QString& text) {
     return true;
 }
 
-void GridEntry::write(const QModelIndex& index, const QString& text) {
+void GridEntry::write(const QString& text) {
     guarded([&] {
-        setTextMatrix(index.row() + 1, index.column(), text);
+        setTextMatrix(editedIndex.row() + 1, editedIndex.column(), text);
         Change();
     });
 }
 
-void GridEntry::openEditor(const QModelIndex& index) {
+QWidget* GridEntry::editor() const {
+    if (multiLineColumns.contains(editedIndex.column()))
+        return textEditor;
+    return lineEditor;
+}
+
+void GridEntry::placeEditor() {
+    if (editedIndex.isValid())
+        editor()->setGeometry(visualRect(editedIndex));
+}
+
+void GridEntry::openEditor(const QModelIndex& index, QKeyEvent* firstKey) {
     scrollTo(index);
-    editor->index = index;
-    editor->textBefore = index.data().toString();
-    editor->setGeometry(visualRect(index));
-    editor->show();
-    editor->setFocus();
-    editor->setText(editor->textBefore);
+    editedIndex = index;
+    textBefore = index.data().toString();
+    placeEditor();
+    editor() == textEditor ? textEditor->open(firstKey) : lineEditor->open(firstKey);
 }
 
 void GridEntry::closeCellEditor() {
-    if (window()->focusWidget() == editor)
+    if (const QWidget* focused = window()->focusWidget(); focused == lineEditor || focused == textEditor)
         setFocus();
-    editor->hide();
+    lineEditor->hide();
+    textEditor->hide();
 }
 
 bool GridEntry::edit(const QModelIndex& index, EditTrigger trigger, QEvent*) {
@@ -110,7 +166,7 @@ bool GridEntry::edit(const QModelIndex& index, EditTrigger trigger, QEvent*) {
 }
 
 void GridEntry::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnter(*event)) {
         if (Row() + 1 < Rows())
             moveTo(Row() + 1, Col());
         else
@@ -123,11 +179,8 @@ void GridEntry::keyPressEvent(QKeyEvent* event) {
         (printable && !(event->modifiers() & Qt::AltModifier)) || erases || event == QKeySequence::Paste;
     if (!enters)
         return FlexGrid::keyPressEvent(event);
-    if (isOpenForEntry(Row(), Col())) {
-        openEditor(indexOf(Row(), Col()));
-        editor->selectAll();
-        editor->event(event);
-    }
+    if (isOpenForEntry(Row(), Col()))
+        openEditor(indexOf(Row(), Col()), event);
 }
 
 void GridEntry::focusInEvent(QFocusEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/controls.h"
 
 #include <QSet>
 
@@ -15,6 +16,8 @@ public:
     explicit GridEntry(int columns = 2);
 
     void LockColumn(int column, bool locked = true);
+    /// The column's cells are edited as texts of several lines. Ctrl+Enter starts a new one.
+    void setMultiLine(int column) { multiLineColumns.insert(column); }
     bool isOpenForEntry(int row, int column) const;
 
     QString CurrentText() const { return TextMatrix(Row(), Col()); }
@@ -29,15 +32,22 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void closeCellEditor();
 
 private:
+    template <class Box>
     class CellEditor;
-    void openEditor(const QModelIndex& index);
-    void closeCellEditor();
-    void write(const QModelIndex& index, const QString& text);
+    QWidget* editor() const;
+    void placeEditor();
+    void openEditor(const QModelIndex& index, QKeyEvent* firstKey = nullptr);
+    void write(const QString& text);
 
     QSet<int> lockedColumns;
-    CellEditor* editor = nullptr;
+    QSet<int> multiLineColumns;
+    QPersistentModelIndex editedIndex;
+    QString textBefore;
+    CellEditor<TextBox>* lineEditor;
+    CellEditor<MultiLineBox>* textEditor;
 };
 
 } // namespace ostravel
