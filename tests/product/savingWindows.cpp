@@ -19,6 +19,34 @@ const std::vector<SavingWindow>& savingWindows() {
         {"Stone", "frmStone", "55001"},
 
         // Microbiology
+        {.label = "Culture",
+         .window = "frmMicrobiology",
+         .request = "60001",
+         .enterOwn =
+             [](Driver& user, const QString&) {
+                 user.click("Command2");
+                 user.type("Tige");
+                 user.click("cmdSelectAnti");
+                 user.clickCell("grdGroupA2", 5, 8);
+                 return QStringList{"Tigecycline"};
+             }},
+        {.label = "CultureAndSensitivity",
+         .window = "frmCS",
+         .request = "60002",
+         .enterOwn =
+             [](Driver& user, const QString&) {
+                 user.click("txtOrg(0)");
+                 user.doubleClickCell("lstBacteria", 1, 1);
+                 user.clickCell("grdTable", 2, 4);
+                 user.type("21.5");
+                 user.press(Qt::Key_Right);
+                 user.type("S");
+                 return QStringList{"Acinetobacter baumannii", "21.5"};
+             },
+         .skipped = {"txtAntibiotic", "txtBacteria"}},
+        {"GramStain", "frmGramStain", "60003"},
+        {"AcidFastSmear", "frmAfb", "60004"},
+        {"Tuberculosis", "frmTB", "60005"},
 
         // Pathology
 

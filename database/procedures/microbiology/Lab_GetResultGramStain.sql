@@ -1,0 +1,3 @@
+PROCEDURE Lab_GetResultGramStain(:RequestNum);
+
+SELECT * FROM tbLabResultGramStain WHERE RequestNum = :RequestNum;

@@ -1,0 +1,3 @@
+PROCEDURE Lab_GetResultTB(:RequestNum);
+
+SELECT * FROM tbLabResultTB WHERE RequestNum = :RequestNum;

@@ -1,0 +1,192 @@
+#include "forms/microbiology/checkSets.h"
+#include "support/LabTest.h"
+
+namespace ostravel {
+namespace {
+
+class Culture : public LabTest {
+protected:
+    static constexpr char request[] = "60001";
+    enum Column { Description = 2, S = 6, I, R };
+
+    int lastRow(const QString& grid) { return find<FlexGrid>(grid)->Rows() - 1; }
+    QStringList marks(const QString& grid, int row) { return rowTexts(grid, row).mid(S); }
+    bool isChecked(const QString& name) { return find<QAbstractButton>(name)->isChecked(); }
+
+    void addAntibiotic(const QString& button, const QString& start) {
+        click(button);
+        type(start);
+        click("cmdSelectAnti");
+    }
+
+    /// Saves, opens the request again, and returns the report that was shown in between.
+    QString saveAndReopen() {
+        calls.clear();
+        saveWith("cmdSave");
+        const QString report = reportText();
+        press(Qt::Key_Escape);
+        open(request);
+        return report;
+    }
+};
+
+TEST(IndexString, NamesOnlyBoxesThatExist) {
+    for (const auto& [stored, count, indexes] :
+         std::vector<std::tuple<QString, int, QList<int>>>{{"0310", 11, {0, 3, 10}},
+                                                           {"10", 11, {10}},
+                                                           {"110 ", 11, {1, 10}},
+                                                           {"01", 11, {0, 1}},
+                                                           {"06", 7, {0, 6}},
+                                                           {" 2x9", 7, {2}},
+                                                           {"10", 3, {0, 1}},
+                                                           {"", 7, {}}})
+        EXPECT_THAT(indexesIn(stored, count), testing::UnorderedElementsAreArray(indexes)) << stored.toStdString();
+}
+
+TEST_F(Culture, SendsEveryRowWithTheWholeReportAndShowsItAgain) {
+    const QStringList ticked{"Check1(2)",  "Check1(10)",   "chkSpecimen(0)", "chkSpecimen(5)",
+                             "chkTest(1)", "chkSFinal(6)", "chkTFinal(3)"};
+    open(request);
+    setHeaderMoments();
+    enter("txtAccNum", " B-1 ");
+    click("Option1(1)");
+    for (const QString& box : ticked)
+        click(box);
+    for (const QString box : {"txtIsolate", "txtSite", "txtSpecimenOther", "txtTestOther", "txtReport", "txtFinalSite",
+                              "txtSOther", "txtTOther", "txtFinalReport", "txtOthers"})
+        enter(box, ' ' + box.mid(3) + "' ");
+    clickCell("grdGroupB2", 3, R);
+    picture("frmMicrobiology-marked");
+    saveWith("cmdVerify");
+
+    EXPECT_THAT(calls.last("OstravelDLL_SaveToLogbook"),
+                ElementsAre(request, "", "MT01", submittedAt, finishedAt, " B-1 "));
+    const QList<QStringList> rows = calls.to("LAB_Save_ResultMicrobiology");
+    ASSERT_EQ(rows.size(), 29);
+    EXPECT_THAT(rows[15], ElementsAre(request, "4B03", "210", "Isolate'", "", "", "ü", "1", "05", "1", "Site'",
+                                      "SpecimenOther'", "TestOther'", "Report'", "6", "3", "FinalSite'", "SOther'",
+                                      "TOther'", "FinalReport'", "Others'"));
+    EXPECT_THAT(rows[0].mid(4, 3), ElementsAre("", "", ""));
+    EXPECT_EQ(frontWidget()->windowTitle(), "Microbiology");
+    EXPECT_THAT(reportText(), Holds("WITH GROWTH Culture • Urine • Other Other", "Released 03/06/2026 12:45 AM",
+                                    "Enterococcus spp. Group Result Vancomycin B Resistant FINAL"));
+    press(Qt::Key_Escape);
+
+    sql("update tbLabLogbook set DateFinished = null");
+    open(request);
+    EXPECT_EQ(text("dtFinishedDate") + ' ' + text("dtFinishedTime"), "03/06/2026 12:45:00 AM");
+    for (const QCheckBox* box : frontWidget()->findChildren<QCheckBox*>())
+        EXPECT_EQ(box->isChecked(), ticked.contains(box->objectName())) << box->objectName().toStdString();
+    EXPECT_TRUE(isChecked("Option1(1)") && isEnabled("Option1(1)"));
+    EXPECT_FALSE(isEnabled("Option1(0)") || isEnabled("Option1(2)"));
+    EXPECT_EQ(text("lblHeading2(3)"), "Enterococcus spp.");
+    EXPECT_THAT(marks("grdGroupB2", 3), ElementsAre("", "", "ü"));
+}
+
+TEST_F(Culture, KeepsOneMarkARowUntilTheCategoryChanges) {
+    open(request);
+    for (const auto& [column, expected] : {std::pair{S, QStringList{"ü", "", ""}},
+                                           {R, {"", "", "ü"}},
+                                           {Description, {"", "", "ü"}},
+                                           {R, {"", "", ""}},
+                                           {I, {"", "ü", ""}}}) {
+        clickCell("grdGroupA1", 2, column);
+        EXPECT_EQ(marks("grdGroupA1", 2), expected);
+    }
+    addAntibiotic("Command1", "Colistin");
+    click("Option1(0)");
+    calls.failAt(calls.all.size() + 3);
+    click("Option1(2)");
+    dismiss();
+    EXPECT_TRUE(isChecked("Option1(0)"));
+    EXPECT_THAT(marks("grdGroupA1", 2), ElementsAre("", "ü", ""));
+
+    click("Option1(2)");
+    EXPECT_THAT(marks("grdGroupA1", 2), ElementsAre("", "", ""));
+    EXPECT_THAT(calls.last("Lab_Get_Microbiology"), ElementsAre("6", "U"));
+    saveWith("cmdSave");
+    EXPECT_THAT(calls.to("LAB_Save_ResultMicrobiologyAdd"), IsEmpty());
+}
+
+TEST_F(Culture, AddedAntibioticsKeepTheirOrganismThroughEverySave) {
+    open(request);
+    addAntibiotic("Command1", "tig");
+    saveAndReopen();
+    EXPECT_EQ(rowTexts("grdGroupA1", lastRow("grdGroupA1"))[Description], "Tigecycline");
+
+    // Group U has no panel for streptococci. The record of the first save must not claim one of these rows.
+    click("Option1(2)");
+    addAntibiotic("Command7", " TIG ");
+    clickCell("grdGroupU2", 1, R);
+    saveAndReopen();
+    EXPECT_THAT(calls.to("LAB_Save_ResultMicrobiologyAdd"),
+                ElementsAre(ElementsAre(request, "00TGC", "TGC", "Tigecycline", "8", "U")));
+    addAntibiotic("Command4", "tig");
+    clickCell("grdGroupB1", lastRow("grdGroupB1"), S);
+    saveAndReopen();
+
+    EXPECT_THAT(saveAndReopen(),
+                Holds("Streptococcus pneumoniae Group Result Tigecycline B Sensitive Streptococcus "
+                      "spp. other than Streptococcus pneumoniae Group Result Tigecycline U Resistant"));
+    EXPECT_THAT(marks("grdGroupB1", lastRow("grdGroupB1")), ElementsAre("ü", "", ""));
+    EXPECT_THAT(marks("grdGroupU2", 1), ElementsAre("", "", "ü"));
+    EXPECT_EQ(lastRow("grdGroupA1"), 3);
+}
+
+TEST_F(Culture, PrintsTheReportOfItsStage) {
+    open(request);
+    click("Option1(1)");
+    click("Check1(0)");
+    click("Check1(1)");
+    enter("txtReport", "No growth so far");
+    enter("txtFinalReport", "  ");
+    EXPECT_THAT(saveAndReopen(),
+                Holds("18 Acacia Avenue", "PRELIMINARY REPORT", "Aerobic (routine) • Throat swab", "No growth so far"));
+    EXPECT_TRUE(isChecked("Option1(0)") && isEnabled("Option1(2)"));
+
+    enter("txtFinalReport", "No growth after 5 days");
+    EXPECT_THAT(saveAndReopen(), Holds("FINAL REPORT Culture", "No growth after 5 days"));
+    clickCell("grdGroupU2", 1, I);
+    EXPECT_THAT(saveAndReopen(), Holds("FINAL REPORT WITH GROWTH", "Norfloxacin U Intermediate"));
+}
+
+TEST_F(Culture, RefusesToSaveWithoutAnyAntibioticRow) {
+    sql("delete from tbLab_BuildMicroPanel");
+    open(request);
+    const QStringList before = dump();
+    click("cmdVerify");
+    EXPECT_THAT(dismiss().text, Holds("Data was not saved!"));
+    EXPECT_EQ(dump(), before);
+}
+
+TEST_F(Culture, PicksAndAddsOtherCultures) {
+    open(request);
+    click("cmdOthers");
+    type("  ");
+    EXPECT_FALSE(isEnabled("cmdAdd"));
+    type("tissue");
+    picture("frmMicrobiology-others");
+    click("cmdAdd");
+    EXPECT_EQ(dismiss(), (Message{"Description already exist.", "Message", QMessageBox::Information}));
+
+    enter("txtSearch", "Bartholin's cyst");
+    click("cmdAdd");
+    dismiss(QMessageBox::No);
+    EXPECT_EQ(lastRow("grdOthers"), 9);
+    click("cmdAdd");
+    EXPECT_EQ(dismiss(QMessageBox::Yes),
+              (Message{"Do you really want to add this description", "Message", QMessageBox::Question}));
+    click("cmdSelect");
+    EXPECT_EQ(text("txtOthers"), "Bartholin's cyst");
+
+    click("cmdOthers");
+    click("Image1");
+    EXPECT_FALSE(isShown("pctOthers"));
+    click("cmdOthers");
+    doubleClickCell("grdOthers", 1, 1);
+    EXPECT_EQ(text("txtOthers"), "Abscess");
+    EXPECT_FALSE(isShown("pctOthers"));
+}
+
+} // namespace
+} // namespace ostravel
