@@ -93,6 +93,8 @@ frmCS::frmCS() : ResultForm("frmCS", {}) {
             {logs.cmdShowLogs});
     // A culture charges no reagent, so this list is never filled or shown.
     fill(add<Frame>("frmReagent", "Reagent List"), add<ctlGrid>("grdReagent"));
+    // One Exit button on view is enough.
+    onClick(add<Button>("cmdExam(0)", "E&xit"), [this] { unload(); });
     attachHandlers();
 }
 
