@@ -21,6 +21,13 @@ constexpr std::array noGrowthPhrases{
 
 constexpr int organismCount = SensitivityTable::organismCount;
 
+/// Only for captions whose access key no page or button has already.
+Frame* groupWithKey(const QString& caption, const Item& content) {
+    Frame* frame = group({}, content);
+    frame->setTitle(caption);
+    return frame;
+}
+
 Frame* codesLegend() {
     return group("Codes", table({
                               {heading("S"),
@@ -101,6 +108,8 @@ frmCS::frmCS() : ResultForm("frmCS", {}) {
 QLayout* frmCS::preliminaryPage() {
     reported.time->setDisplayFormat("HH:mm:ss");
     setTexts(optFinal, {"&Yes", "&No"});
+    auto* inoculation = new Label("Date of &Inoculation :");
+    inoculation->setBuddy(dtInoculation);
     QLayout* readings = fields({{"Pus Cells", txtPus},
                                 {"Epithelial Cells", txtEpith},
                                 {"Gram Stain Reading", txtGSReading},
@@ -113,7 +122,7 @@ QLayout* frmCS::preliminaryPage() {
              {"LRA Logbook Time", lra}},
             {{"Method", txtMethod},
              {"Date / Time Reported", reported},
-             {"Date of Inoculation :", row({dtInoculation, stretch()})},
+             {inoculation, row({dtInoculation, stretch()})},
              {"Colony Count :", txtColony}},
         }),
         grow(row({grow(group("Specimen / Site", column({grow(rtfSpecimen), readings}))),
@@ -141,7 +150,7 @@ QLayout* frmCS::growthPage() {
         organisms.push_back({heading(QString("Organism %1:").arg(index + 1)), txtOrg[index]});
         organisms.push_back({"Comments", txtOrgComment[index]});
     }
-    return row({grow(group("Organisms", fields(organisms)), 3), grow(picker.pctBacteria, 2)});
+    return row({grow(groupWithKey("&Organisms", fields(organisms)), 3), grow(picker.pctBacteria, 2)});
 }
 
 QLayout* frmCS::antibioticsPage() {
@@ -149,7 +158,7 @@ QLayout* frmCS::antibioticsPage() {
     QLayout* search = column({txtAntibiotic, row({"Press", heading("F3"), "to search for Antibiotic", stretch()})});
     return column({
         row({grow(group("Search Antibiotics", search)), grow(codesLegend(), 2)}),
-        grow(group("List of Antibiotics", withMinimumSize(grdTable, allColumns))),
+        grow(groupWithKey("Lis&t of Antibiotics", withMinimumSize(grdTable, allColumns))),
         row({stretch(), cmdClear, cmdNext[0]}),
     });
 }
