@@ -139,8 +139,14 @@ QWidget* GridEntry::editor() const {
 }
 
 void GridEntry::placeEditor() {
-    if (editedIndex.isValid())
-        editor()->setGeometry(visualRect(editedIndex));
+    if (!editedIndex.isValid())
+        return;
+    if (editor()->isVisible())
+        scrollTo(editedIndex);
+    // In a row that is taller than the grid, the editor scrolls its own text to keep the cursor in sight.
+    QRect place = visualRect(editedIndex);
+    place.setHeight(std::min(place.height(), viewport()->height()));
+    editor()->setGeometry(place);
 }
 
 void GridEntry::openEditor(const QModelIndex& index, QKeyEvent* firstKey) {
