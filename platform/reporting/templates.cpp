@@ -117,6 +117,8 @@ std::optional<Data> evaluate(const Expression& expression, const QList<Expressio
         return markupData(data.markup[name]);
     if (data.tables.contains(name) && expression.filters == QStringList{"any"})
         return Data(!data.tables[name].isEmpty());
+    if (data.tables.contains(name) && expression.filters.value(0).startsWith("any "))
+        return Data(!data.tables[name].texts(expression.filters[0].section(' ', 1)).join("").trimmed().isEmpty());
     if (data.tables.contains(name))
         return rowsData(data.tables[name], all);
     if (const auto table = data.tables.constFind(name.section('.', 0, 0)); table != data.tables.cend())
