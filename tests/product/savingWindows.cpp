@@ -51,6 +51,17 @@ const std::vector<SavingWindow>& savingWindows() {
         // Pathology
 
         // Special panels
+        {"Crossmatch", "frmCrossmatching", "80001"},
+        {"MajorCrossmatch", "frmCrossmatching", "80002"},
+        {"BloodTyping", "frmCrossmatching", "80003"},
+        {"APTT", "frmAPTT", "80004"},
+        {"ProthrombinTime", "frmAPTT", "80005"},
+        {"APTTWithMixing", "frmAPTT", "80006"},
+        {"CoagulationWithoutReagents", "frmAPTT", "80007"},
+        {"Typhidot", "frmTyphidot", "80008"},
+        {"Antiphospholipid", "frmAPAS", "80009"},
+        {"ANAPanel", "frmANAPanel", "80010"},
+        {"BloodGas", "frmABG", "80011"},
     };
     return all;
 }

@@ -1,0 +1,3 @@
+PROCEDURE Lab_GetResultANAPanel(:RequestNum);
+
+SELECT * FROM tbLabResultANAPanel WHERE RequestNum = :RequestNum;

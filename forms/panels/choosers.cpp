@@ -1,0 +1,80 @@
+#include "forms/panels/choosers.h"
+
+#include "platform/data/formats.h"
+
+#include <QCalendarWidget>
+
+namespace ostravel {
+
+namespace {
+
+/// A date picker has no signal for the opening of its calendar.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget* watched, std::function<void()> handler) : QObject(watched), handler(std::move(handler)) {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            guarded(handler);
+        return false;
+    }
+
+private:
+    std::function<void()> handler;
+};
+
+QWidget* cover(Window& window, TextBox* box, QWidget* chooser) {
+    constexpr int buttonWidth = 20;
+    chooser->setFocusPolicy(Qt::ClickFocus);
+    chooser->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+        window.onKey(chooser, key, [=, &window] {
+            box->setFocus(Qt::TabFocusReason);
+            if (key == Qt::Key_Tab && box->hasFocus())
+                window.sendTab();
+        });
+
+    auto* layers = new QGridLayout;
+    layers->setSpacing(0);
+    layers->addWidget(chooser, 0, 0, 1, 2);
+    layers->addWidget(box, 0, 0);
+    layers->setColumnStretch(0, 1);
+    layers->setColumnMinimumWidth(1, buttonWidth);
+    QWidget* both = panel(layers);
+    both->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    box->raise();
+    return both;
+}
+
+} // namespace
+
+void writeChoices(Window& window, ComboBox* list, TextBox* box) {
+    window.onChoose(list, [=] { box->setText(list->text()); });
+}
+
+void focusWithEnter(Window& window, QWidget* from, QWidget* to) {
+    window.onKey(from, Qt::Key_Return, [to] { to->setFocus(Qt::TabFocusReason); });
+}
+
+QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
+    writeChoices(window, list, box);
+    window.onKeyDown(box, [list](Key& key) {
+        const bool withAlt = key.modifiers.testFlag(Qt::AltModifier);
+        key.consumed = key.code == (withAlt ? Qt::Key_Down : Qt::Key_F4);
+        if (key.consumed)
+            list->showPopup();
+    });
+    return cover(window, box, list);
+}
+
+QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
+    const auto write = [=] { box->setText(dateText(picker->date())); };
+    on(picker, &QDateTimeEdit::dateChanged, write);
+    new ShowWatcher(picker->calendarWidget(), write);
+    focusWithEnter(window, picker, box);
+    return cover(window, box, picker);
+}
+
+} // namespace ostravel

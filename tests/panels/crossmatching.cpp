@@ -1,0 +1,166 @@
+#include "platform/ui/controls.h"
+#include "support/LabTest.h"
+
+#include <QTest>
+
+namespace ostravel {
+namespace {
+
+class Crossmatching : public LabTest {
+protected:
+    static constexpr char crossmatch[] = "80001";
+    static constexpr char majorOnly[] = "80002";
+    static constexpr char typing[] = "80003";
+    static constexpr char saved[] = "80012";
+
+    static QString box(int index) { return QString("txtResult(%1)").arg(index); }
+
+    void openWithSample(const QString& request) {
+        open(request);
+        enter("txtAccNum", "BB-1");
+    }
+
+    void openCalendar(const QString& name) {
+        QWidget* picker = find(name);
+        const QPoint button = picker->mapTo(frontWidget(), QPoint(picker->width() - 8, picker->height() / 2));
+        start([=, this] { QTest::mouseClick(frontWidget()->windowHandle(), Qt::LeftButton, {}, button); });
+    }
+};
+
+TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
+    QStringList boxes = numbered("box", 28);
+    openWithSample(crossmatch);
+    setHeaderMoments();
+    for (int index = 0; index < boxes.size(); ++index) {
+        if (index >= 13 && index <= 17)
+            boxes[index].clear();
+        else
+            enter(box(index), boxes[index]);
+    }
+    enter("txtBloodType", "b neg");
+    enter("txtExtraction", "02/01/2026");
+    enter("txtExpiration", "03/08/2026");
+    enter("rtfRemarks", "Reserved");
+    saveWith("cmdSave");
+
+    EXPECT_EQ(calls.last("Laboratory..Lab_Save_Crossmatching"),
+              (QStringList{"0", crossmatch, submittedAt, lraAt, "BB-1"} + boxes.first(22) +
+               QStringList{"", "Reserved", "", "B NEG", finishedAt, "02/01/2026", "03/08/2026", "0", "0", "0"} +
+               boxes.last(6)));
+    EXPECT_THAT(reportText(),
+                Holds("BLOOD TYPE B NEG", "Donor's blood type box0 Donor's serial no. box3",
+                      "Blood component box1 Tubing no. box10", "amount box2 Date of extraction 02/01/2026",
+                      "Source box5 Date of expiration 03/08/2026", "Major Minor Autocontrol Saline phase box7 box6 box18",
+                      "(37°) box8 box11 box19", "AHG phase box9 box12 box20", "NaCl box22 box24 box26",
+                      "LISS box23 box25 box27", "INTERPRETATION box4 box21"));
+    press(Qt::Key_Escape);
+
+    entry->VerifyMode(true);
+    open(crossmatch);
+    EXPECT_EQ(texts("txtResult", 28), boxes);
+    EXPECT_EQ(text("cboComponent"), "box1");
+    EXPECT_EQ(text("dtExpirationDate"), QDate::currentDate().toString("MM/dd/yyyy"));
+    saveWith("cmdVerify");
+    EXPECT_EQ(front(), "");
+    EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "Lab_ResultSaveLastEdit", "Lab_Save_Crossmatching",
+                                                     "LAB_Save_VerifyResults", "commit"));
+    EXPECT_THAT(calls.last("Lab_Save_Crossmatching").sliced(29, 5),
+                ElementsAre("Tube Method", "B NEG", finishedAt, "02/01/2026", "03/08/2026"));
+}
+
+TEST_F(Crossmatching, EachListWritesItsOwnBox) {
+    const std::pair<const char*, int> lists[] = {
+        {"cboDonor", 0},  {"cboComponent", 1}, {"cboMajor", 4},  {"cboMin1", 6},   {"cboMaj1", 7},
+        {"cboMaj2", 8},   {"cboMaj3", 9},      {"cboMin2", 11},  {"cboMin3", 12},  {"cboAuto1", 18},
+        {"cboAuto2", 19}, {"cboAuto3", 20},    {"cboMinorCM", 21}, {"cboMaj4", 22}, {"cboMaj5", 23},
+        {"cboMin4", 24},  {"cboMin5", 25},     {"cboAuto4", 26}, {"cboAuto5", 27},
+    };
+    openWithSample(crossmatch);
+    QStringList expected(28);
+    for (const auto& [list, index] : lists) {
+        choose(list, expected[index] = items(list).at(5));
+        EXPECT_EQ(texts("txtResult", 28), expected) << list;
+    }
+    EXPECT_THAT(expected.first(7), ElementsAre("\"O\" Rh: NEGATIVE", "PACKED RBC", "", "", "INCOMPATIBLE (4+)", "",
+                                               "No Agglutination &/or Hemolysis"));
+    picture("frmCrossmatching-chosen");
+
+    enter(box(1), "Typed");
+    choose("cboComponent", "PACKED RBC");
+    EXPECT_EQ(text(box(1)), "PACKED RBC");
+    type("\t");
+    EXPECT_EQ(focus(), box(2));
+}
+
+TEST_F(Crossmatching, IsFilledWithTheKeyboardAlone) {
+    open(crossmatch);
+    type("BB-1\n");
+    EXPECT_EQ(focus(), "dtSubmittedTime");
+    type("\n\n\n\t\t\t\nBlood Center\n");
+    press(Qt::Key_Down, Qt::AltModifier);
+    press(Qt::Key_Down);
+    type("\n");
+    EXPECT_THAT(text(box(0)), Holds("\"A\" Rh: "));
+    type("\n\n250 mL\nS-1\nT-1\n\t\t4+\n3+\n2+\n1+");
+    EXPECT_THAT((QStringList{text(box(5)), text(box(2)), text(box(3)), text(box(10)), text(box(7)), text(box(6)),
+                             text(box(18)), text(box(8))}),
+                ElementsAre("Blood Center", "250 mL", "S-1", "T-1", "4+", "3+", "2+", "1+"));
+
+    enter(box(4), "COMPATIBLE\n");
+    EXPECT_EQ(focus(), "cboComponent");
+    picture("frmCrossmatching-list-focus");
+    press(Qt::Key_Down);
+    type("\n");
+    EXPECT_EQ(focus(), box(1));
+    EXPECT_EQ(text(box(1)), "WHOLE BLOOD");
+}
+
+TEST_F(Crossmatching, WritesAUnitDateOnlyWhenTheUserTurnsToItsCalendar) {
+    openWithSample(crossmatch);
+    EXPECT_EQ(text("txtExtraction") + text("txtExpiration"), "");
+
+    const QDate today = QDate::currentDate();
+    openCalendar("dtExpirationDate");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("txtExpiration"), today.toString("MM/dd/yyyy"));
+    EXPECT_EQ(text("txtExtraction"), "");
+
+    openCalendar("DTextractionDate");
+    press(Qt::Key_Left);
+    type("\n");
+    EXPECT_EQ(text("txtExtraction"), today.addDays(-1).toString("MM/dd/yyyy"));
+    type("\n");
+    EXPECT_EQ(focus(), "txtExtraction");
+}
+
+TEST_F(Crossmatching, TypesThePatientsBlood) {
+    openWithSample(typing);
+    EXPECT_FALSE(isShown("fraCrossmatch(1)"));
+    choose("cboABOGroup", "AB");
+    EXPECT_EQ(text("txtBloodType"), "\"AB\" Rh: ");
+    choose("cboRhGroup", "NEGATIVE");
+    const QStringList lists{"cboAntiA", "cboAntiB", "cboAntiD", "cboACells", "cboBCells"};
+    const QStringList gradings{"4+", "3+", "0", "N/A", "1+"};
+    for (int index = 0; index < lists.size(); ++index)
+        choose(lists[index], gradings[index]);
+    saveWith("cmdPrint");
+
+    EXPECT_EQ(calls.last("Lab_Save_Crossmatching").sliced(18, 5), gradings);
+    EXPECT_THAT(reportText(), Holds("\"AB\" Rh: NEGATIVE", "Anti-A 4+ A cells N/A Anti-B 3+ B cells 1+ Anti-D 0"));
+    EXPECT_THAT(reportText(), testing::Not(Holds("DONOR")));
+    EXPECT_EQ(stored("select BloodType from tbLabRequest where RequestNum = ?", {crossmatch}), "\"O\" Rh: POSITIVE");
+}
+
+TEST_F(Crossmatching, ExaminationThreeHasNoMinorSalineBox) {
+    for (const auto& [request, caption, enabled] :
+         {std::tuple{majorOnly + 0, "Result: ", false}, {saved, "INTERPRETATION :", true}}) {
+        open(request);
+        EXPECT_FALSE(isShown("fraBloodTyping"));
+        EXPECT_EQ(text("lblResult(0)"), caption);
+        EXPECT_EQ(isEnabled(box(6)), enabled);
+        click("cmdExam");
+    }
+}
+
+} // namespace
+} // namespace ostravel
