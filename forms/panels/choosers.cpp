@@ -32,7 +32,7 @@ QWidget* cover(Window& window, TextBox* box, QWidget* chooser) {
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
         window.onKey(chooser, key, [=, &window] {
             box->setFocus(Qt::TabFocusReason);
-            if (key == Qt::Key_Tab && box->hasFocus())
+            if (key == Qt::Key_Tab)
                 window.sendTab();
         });
 

@@ -50,6 +50,8 @@ private:
 frmANAPanel::frmANAPanel() : ResultForm("frmANAPanel", {.flow = Flow::Simple, .longCaptions = true}) {
     setBody(column({
         header({{{"Date \\ Time Reported", reported}}, {{"LRA Logbook Time", lra}}}),
+        hidden(
+            panel(fields({{"Sample Number", txtAccNum}, {"Date Received", submitted}, {"DaTe Released", finished}}))),
         grow(fill(add<Frame>("Frame1"), sideBySide({boxes(0, firstAtRight), boxes(firstAtRight, boxCount)}))),
     }));
     cmdSave->setToolTip("For Clerk");
@@ -88,8 +90,9 @@ bool frmANAPanel::Save_Entries() {
     QStringList values;
     for (const QString& text : texts(txtResult))
         values << trimBlanks(text);
-    return Save_Skeleton({.finishedInLogbook = true},
-                         [&](const SaveStep& step) { cnLab().execute("LAB_Save_ANAPanel", {step.requestNum, values}); });
+    return Save_Skeleton({.finishedInLogbook = true}, [&](const SaveStep& step) {
+        cnLab().execute("LAB_Save_ANAPanel", {step.requestNum, values});
+    });
 }
 
 const WindowRegistration<frmANAPanel> registration("frmANAPanel");

@@ -53,6 +53,7 @@ frmAPAS::frmAPAS()
         header({{{"Accession Number: ", txtAccNum}, {"Date Received: ", submitted}, {"Date Released: ", finished}},
                 {{"Method: ", txtMethod}, reagents->field()}},
                "Frame1"),
+        hidden(panel(fields({{"Date \\ Time Reported", reported}, {"LRA Logbook Time: ", lra}}))),
         grow(pages(sstbMain, {{"Lupus Anticoagulant Assay", lupusAnticoagulant()},
                               {"Anticardiolipin Antibodies", antibodies()}})),
     }));
@@ -84,12 +85,11 @@ QWidget* frmAPAS::lupusAnticoagulant() {
     std::vector<Items> bands;
     for (const auto& [range, meaning] : ratioBands)
         bands.push_back({range, "=", grow(meaning)});
-    QWidget* drvvt =
-        fill(add<Frame>("fraSub(3)", "DRVVT Screen"),
-             table({reading("Control : ", DrvvtControl, "seconds"),
-                    reading("Patient : ", DrvvtPatient, "seconds"),
-                    reading("RATIO : ", DrvvtRatio, add<Label>("lblinterpret", "Interpretation")),
-                    {span(fill(add<Frame>("Frame2", "Interpretation"), table(bands)), 3)}}));
+    QWidget* drvvt = fill(add<Frame>("fraSub(3)", "DRVVT Screen"),
+                          table({reading("Control : ", DrvvtControl, "seconds"),
+                                 reading("Patient : ", DrvvtPatient, "seconds"),
+                                 reading("RATIO : ", DrvvtRatio, add<Label>("lblinterpret", "Interpretation")),
+                                 {span(fill(add<Frame>("Frame2", "Interpretation"), table(bands)), 3)}}));
     return fill(add<QWidget>("fraMain"), row({grow(column({aptt, kct})), grow(drvvt)}));
 }
 

@@ -9,8 +9,8 @@ namespace {
 enum Box { Method, ControlTime, PatientTime, WithMixing = 5, INR, Activity, BoxCount };
 
 constexpr std::array captions{
-    "   TIME", "Percent Activity", "INR", "CONTROL", "PATIENT", "APTT w/ mixing", "INR:", "PERCENT ACTIVITY:",
-    "Remarks/Comments:",
+    "   TIME",           "Percent Activity",  "INR", "CONTROL", "PATIENT", "APTT w/ mixing", "INR:",
+    "PERCENT ACTIVITY:", "Remarks/Comments:",
 };
 /// The captions of the three optional rows have the numbers of their boxes.
 enum Caption { Time = 0, Control = 3, Patient = 4 };
@@ -30,7 +30,8 @@ private:
 
     ControlArray<TextBox> txtResult = addArray<TextBox>("txtResult", BoxCount);
     ControlArray<Label> Label3 = addArray<Label>("Label3", captions.size());
-    Label* Label4 = hidden(add<Label>("Label4"));
+    /// The band under the column captions.
+    QWidget* Label4 = hidden(add<QWidget>("Label4"));
     MultiLineBox* rtfComments = add<MultiLineBox>("rtfComments", 4);
 };
 
@@ -41,6 +42,7 @@ frmAPTT::frmAPTT()
             {{"Sample Number", txtAccNum}, {"Date Received", submitted}, {"Date Released", finished}},
             {{"Method", txtResult[Method]}, reagents->field()},
         }),
+        hidden(panel(fields({{"Date \\ Time Reported", reported}, {"LRA Logbook Time", lra}}))),
         times(),
         grow(fill(add<Frame>("Frame5", "Remarks/Comments"), column({"REMARKS/COMMENTS", grow(rtfComments)}))),
     }));
@@ -106,9 +108,9 @@ void frmAPTT::Fill_Results() {
 
 bool frmAPTT::Save_Entries() {
     return Save_Skeleton({.reSaveRecord = true}, [this](const SaveStep& step) {
-        cnLab().execute("Laboratory..Lab_Save_APTT", {step.mode, step.requestNum, step.submitted, step.lra,
-                                                      step.sampleNumber, texts(txtResult), rtfComments->text(),
-                                                      step.finished});
+        cnLab().execute("Laboratory..Lab_Save_APTT",
+                        {step.mode, step.requestNum, step.submitted, step.lra, step.sampleNumber, texts(txtResult),
+                         rtfComments->text(), step.finished});
     });
 }
 

@@ -34,8 +34,9 @@ struct PhaseRow {
     std::array<int, sideLists.size()> boxes;
 };
 constexpr PhaseRow phaseRows[] = {
-    {"Saline Phase :", {7, 6, 18}}, {"Thermo Phase (37 ) :", {8, 11, 19}}, {"AHG Phase :", {9, 12, 20}},
-    {"NaCl :", {22, 24, 26}},       {"LISS :", {23, 25, 27}},
+    {"Saline Phase :", {7, 6, 18}}, {"Thermo Phase (37 ) :", {8, 11, 19}},
+    {"AHG Phase :", {9, 12, 20}},   {"NaCl :", {22, 24, 26}},
+    {"LISS :", {23, 25, 27}},
 };
 
 const QStringList aboGroups{"A", "B", "O", "AB"};
@@ -43,8 +44,9 @@ const QStringList rhFactors{"POSITIVE", "NEGATIVE"};
 const QStringList gradings{"4+", "3+", "2+", "1+", "0", "No Agglutination &/or Hemolysis", "N/A"};
 const QStringList interpretations{"COMPATIBLE",        "INCOMPATIBLE",      "INCOMPATIBLE (1+)",
                                   "INCOMPATIBLE (2+)", "INCOMPATIBLE (3+)", "INCOMPATIBLE (4+)"};
-const QStringList components{"WHOLE BLOOD", "PLATELET CONCENTRATE", "CRYOPRECIPITATE", "CRYOSUPERNATE", "WASHED RBC",
-                             "PACKED RBC", "PLASMA", "FRESH FROZEN PLASMA", "LEUKOREDUCED PRBC"};
+const QStringList components{"WHOLE BLOOD",   "PLATELET CONCENTRATE", "CRYOPRECIPITATE",
+                             "CRYOSUPERNATE", "WASHED RBC",           "PACKED RBC",
+                             "PLASMA",        "FRESH FROZEN PLASMA",  "LEUKOREDUCED PRBC"};
 
 class frmCrossmatching : public ResultForm {
 public:
@@ -100,6 +102,7 @@ frmCrossmatching::frmCrossmatching()
         header({{{"Sample Number", txtAccNum}, {"Date Received", submitted}, {"Date Released", finished}},
                 {reagents->field()}},
                "fraMain"),
+        hidden(panel(fields({{"LRA Logbook Time", lra}, {"Method", row({txtMethod, cboMethod})}}))),
         grow(pages(add<Tabs>("SSTab1"), {details, remarks})),
     }));
 
@@ -164,6 +167,9 @@ QLayout* frmCrossmatching::donorUnit() {
             cboDonor->addItems({bloodTypeText(abo, rh)});
     focusWithEnter(*this, cboDonor, txtResult[DonorType]);
     focusWithEnter(*this, cboComponent, txtResult[Component]);
+    // A date picker is a little higher than a box, and the rows of both columns are to stay level.
+    for (TextBox* box : {txtResult[Component], txtResult[Volume], txtExtraction, txtExpiration})
+        box->setMinimumHeight(extraction.date->sizeHint().height());
 
     return sideBySide({
         fields({{"Source : ", txtResult[Source]},
@@ -218,6 +224,8 @@ void frmCrossmatching::Form_Load() {
         lblResult->setText("Result: ");
         txtResult[SalineMinor]->setEnabled(false);
         cboMinor->setEnabled(false);
+        // The list under the box would still write a value that nobody could take out again.
+        findChild<QWidget*>("cboMin1")->setEnabled(false);
     }
 }
 

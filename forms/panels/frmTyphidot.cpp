@@ -31,7 +31,7 @@ public:
 
 private:
     void Form_Load() override;
-    QWidget* result();
+    QWidget* interpretation();
     QWidget* commonCodes();
 
     TextBox* txtResult = add<TextBox>("txtResult(0)");
@@ -53,7 +53,8 @@ frmTyphidot::frmTyphidot()
              {"LRA Logbook Time", lra}},
             {{"Method", txtMethod}, reagents->field(), {"Date \\ Time Reported", reported}},
         }),
-        row({grow(result()), commonCodes()}),
+        fill(add<Frame>("fraSub(0)"),
+             column({row({heading("RESULT"), grow(txtResult)}), row({grow(interpretation()), commonCodes()})})),
         grow(fill(add<Frame>("Frame5", "Remarks"), rtfComments)),
     }));
     cmdSave->setToolTip("For Clerk");
@@ -67,16 +68,14 @@ frmTyphidot::frmTyphidot()
         });
 }
 
-QWidget* frmTyphidot::result() {
+QWidget* frmTyphidot::interpretation() {
     Interpretation->setWordWrap(true);
     Interpretation->setAlignment(Qt::AlignTop);
     Interpretation->setMargin(6);
     Interpretation->setAutoFillBackground(true);
     setColour(Interpretation, QPalette::Window, bgr(0x306000));
     setColour(Interpretation, QPalette::WindowText, Qt::yellow);
-    return fill(add<Frame>("fraSub(0)"),
-                column({row({heading("RESULT"), grow(txtResult)}),
-                        fill(add<Frame>("Frame1", "Interpretation"), withMinimumSize(Interpretation, 560, 90))}));
+    return fill(add<Frame>("Frame1", "Interpretation"), withMinimumSize(Interpretation, 560, 90));
 }
 
 QWidget* frmTyphidot::commonCodes() {

@@ -50,9 +50,10 @@ TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
     EXPECT_THAT(reportText(),
                 Holds("BLOOD TYPE B NEG", "Donor's blood type box0 Donor's serial no. box3",
                       "Blood component box1 Tubing no. box10", "amount box2 Date of extraction 02/01/2026",
-                      "Source box5 Date of expiration 03/08/2026", "Major Minor Autocontrol Saline phase box7 box6 box18",
-                      "(37°) box8 box11 box19", "AHG phase box9 box12 box20", "NaCl box22 box24 box26",
-                      "LISS box23 box25 box27", "INTERPRETATION box4 box21"));
+                      "Source box5 Date of expiration 03/08/2026",
+                      "Major Minor Autocontrol Saline phase box7 box6 box18", "(37°) box8 box11 box19",
+                      "AHG phase box9 box12 box20", "NaCl box22 box24 box26", "LISS box23 box25 box27",
+                      "INTERPRETATION box4 box21"));
     press(Qt::Key_Escape);
 
     entry->VerifyMode(true);
@@ -70,10 +71,10 @@ TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
 
 TEST_F(Crossmatching, EachListWritesItsOwnBox) {
     const std::pair<const char*, int> lists[] = {
-        {"cboDonor", 0},  {"cboComponent", 1}, {"cboMajor", 4},  {"cboMin1", 6},   {"cboMaj1", 7},
-        {"cboMaj2", 8},   {"cboMaj3", 9},      {"cboMin2", 11},  {"cboMin3", 12},  {"cboAuto1", 18},
-        {"cboAuto2", 19}, {"cboAuto3", 20},    {"cboMinorCM", 21}, {"cboMaj4", 22}, {"cboMaj5", 23},
-        {"cboMin4", 24},  {"cboMin5", 25},     {"cboAuto4", 26}, {"cboAuto5", 27},
+        {"cboDonor", 0},  {"cboComponent", 1}, {"cboMajor", 4},    {"cboMin1", 6},   {"cboMaj1", 7},
+        {"cboMaj2", 8},   {"cboMaj3", 9},      {"cboMin2", 11},    {"cboMin3", 12},  {"cboAuto1", 18},
+        {"cboAuto2", 19}, {"cboAuto3", 20},    {"cboMinorCM", 21}, {"cboMaj4", 22},  {"cboMaj5", 23},
+        {"cboMin4", 24},  {"cboMin5", 25},     {"cboAuto4", 26},   {"cboAuto5", 27},
     };
     openWithSample(crossmatch);
     QStringList expected(28);
@@ -158,6 +159,7 @@ TEST_F(Crossmatching, ExaminationThreeHasNoMinorSalineBox) {
         EXPECT_FALSE(isShown("fraBloodTyping"));
         EXPECT_EQ(text("lblResult(0)"), caption);
         EXPECT_EQ(isEnabled(box(6)), enabled);
+        EXPECT_EQ(isEnabled("cboMin1"), enabled);
         click("cmdExam");
     }
 }

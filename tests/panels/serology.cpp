@@ -43,7 +43,7 @@ TEST_F(Typhidot, SavesItsInterpretationAndPrintsEvenAfterBack) {
     press(Qt::Key_F1);
     click("cmdVerify");
     click("cmdBack");
-    QStringList arguments{"0",   request, submittedAt, lraAt, "T-1", "IgM (+) Positive only", "Acute Typhoid Fever",
+    QStringList arguments{"0",     request, submittedAt, lraAt, "T-1", "IgM (+) Positive only", "Acute Typhoid Fever",
                           "Fever", "Strip", finishedAt};
     EXPECT_EQ(calls.last("Laboratory..Lab_Save_Typhidot"), arguments);
     EXPECT_EQ(frontWidget()->windowTitle(), "typhidot Result");
