@@ -9,3 +9,42 @@ CREATE TABLE tbLabResultEntry (
     LineText TEXT, Result TEXT, NumericResult TEXT, Unit TEXT, LowLimit TEXT, HighLimit TEXT, Remarks TEXT,
     PRIMARY KEY (RequestNum, ExamID, ResultColumn, Position)
 );
+
+-- The format texts of form type 4, one item a line. The window's first tab is stored as result column 2.
+CREATE TABLE tbCoLabSpecificFormat (
+    ExamID TEXT COLLATE NOCASE REFERENCES tbCoLabExam,
+    ResultColumn INTEGER CHECK (ResultColumn IN (1, 2)),
+    FormatText TEXT,
+    PRIMARY KEY (ExamID, ResultColumn)
+);
+
+-- The layouts that the laboratory builds for form type Z.
+CREATE TABLE tbLab_BuildMyFormat (ResultCode TEXT COLLATE NOCASE PRIMARY KEY REFERENCES tbCoLabExam, ResultFormat TEXT);
+
+-- Each request with itself, and with the requests that one exam-entry window can hold beside it: the patient's single
+-- examinations of the same form type, section and specimen on the same charge slip. They share one header, so they
+-- are either all without a result or saved from the same sample. What an instrument has filled is never taken along.
+CREATE VIEW vwLabExamEntryRequest AS
+SELECT own.RequestNum AS OpenedNum, other.RequestNum, other.Code, other.FormType, otherLog.VerifyDate
+FROM vwLabRequest own
+JOIN vwLabRequest other ON other.RequestNum = own.RequestNum OR other.RefNum = nullif(own.RefNum, '')
+LEFT JOIN tbLabLogbook ownLog ON ownLog.RequestNum = own.RequestNum
+LEFT JOIN tbLabLogbook otherLog ON otherLog.RequestNum = other.RequestNum
+WHERE other.RequestNum = own.RequestNum
+   OR own.FormType IN ('2', '3', '6', '9') AND other.FormType = own.FormType AND other.HospNum = own.HospNum
+      AND other.SectionID IS own.SectionID AND other.Specimen IS own.Specimen
+      AND otherLog.AccessionNum IS ownLog.AccessionNum AND otherLog.SampleSubmitted IS ownLog.SampleSubmitted
+      AND NOT EXISTS (SELECT 1 FROM tbLabInstrumentDLHemaResult WHERE RequestNum IN (own.RequestNum, other.RequestNum));
+
+-- The saved examination rows. A missing limit is saved as 0, so a saved 0 counts only where the examination has a limit.
+CREATE VIEW vwLabExamEntryResult AS
+SELECT s.RequestNum, s.ExamID, s.Position, ifnull(e.LabExam, s.ExamID) AS Exam,
+       ifnull(nullif(s.NumericResult, ''), s.Result) AS Result, CAST(nullif(s.NumericResult, '') AS REAL) AS Number,
+       ifnull(v.sNValue, '') AS NormalValue, coalesce(nullif(s.Unit, ''), v.sUnit, '') AS Unit,
+       s.LowLimit <> '' AS HasRange,
+       iif(s.LowLimit <> '0' OR CAST(v.sMin AS REAL) = v.sMin AND s.HighLimit <> '0', s.LowLimit, '') AS LowLimit,
+       iif(s.HighLimit <> '0' OR CAST(v.sMax AS REAL) = v.sMax AND CAST(v.sMax AS REAL) = 0, s.HighLimit, '') AS HighLimit
+FROM tbLabResultEntry s
+LEFT JOIN tbCoLabExam e ON e.LabExamID = s.ExamID
+LEFT JOIN tbCoLabValues v ON v.Code = s.ExamID
+WHERE s.ResultColumn = 0;

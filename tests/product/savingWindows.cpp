@@ -7,6 +7,13 @@ const std::vector<SavingWindow>& savingWindows() {
         // Quantitative results
 
         // Exam entry
+        {"ExamText", "frmNVExams", "40001"},
+        {"ExamNormalValue", "frmNVExams", "40002"},
+        {"ExamRange", "frmNVExams", "40005"},
+        {"ExamProfile", "frmNVExams", "40008"},
+        {"ExamFlowCytometry", "frmNVExams", "40009"},
+        {"ExamInterpretation", "frmNVExams", "40010"},
+        {"SpecificFormat", "frmSpecificFormat", "40015"},
 
         // Clinical microscopy
         {"Urinalysis", "frmUrinalysis", "50001"},
