@@ -2,6 +2,19 @@
 
 namespace ostravel {
 
+namespace {
+
+/// The pathology windows print the names of their doctors, not the codes.
+const QStringList doctorCodes{"txtDoctorID", "txtResidentID", "txtPhysicianID"};
+
+QStringList typePhysician(Driver& user, const QString& prefix) {
+    user.enter("txtPhysicianID", "0\n");
+    user.start([&] { user.find<QLineEdit>("txtPhysician")->setText(prefix + "Visiting Doctor"); });
+    return {user.text("txtPhysician")};
+}
+
+} // namespace
+
 const std::vector<SavingWindow>& savingWindows() {
     static const std::vector<SavingWindow> all{
         // Quantitative results
@@ -56,6 +69,25 @@ const std::vector<SavingWindow>& savingWindows() {
         {"Tuberculosis", "frmTB", "60005"},
 
         // Pathology
+        {"Histopathology", "frmHistopath", "70001", 0, typePhysician, doctorCodes},
+        {.label = "PapSmearAsHistopathology",
+         .window = "frmHistopath",
+         .request = "70003",
+         .skipped = doctorCodes,
+         .reach =
+             [](Driver& user) {
+                 user.click("optChoice(1)");
+                 user.click("cmdUse");
+             }},
+        {"PapSmearBethesda",
+         "frmPapsmear",
+         "70003",
+         0,
+         typePhysician,
+         doctorCodes,
+         {},
+         [](Driver& user) { user.click("cmdUse"); }},
+        {"PapSmearCheckGroups", "frmPap_Smear", "70004", 0, typePhysician, doctorCodes, {}, {}, true},
 
         // Special panels
         {"Crossmatch", "frmCrossmatching", "80001"},
