@@ -58,6 +58,7 @@ frmHistopath::frmHistopath() : PathologyForm("frmHistopath", {.sampleNumberBox =
                 grow(fill(add<QWidget>("fraMain"), TabMain)),
             }),
             {heading("Draft Copy"), cmdSupplement, cmdLupus});
+    setPreferredSize(15300, 0);
 
     for (Button* button : {cmdSupplement, cmdLupus}) {
         skipValidation(button);

@@ -49,6 +49,19 @@ TEST_F(PapSmear, ChooserOpensTheChosenFormatAndClosesWithIt) {
     }
 }
 
+TEST_F(PapSmear, KeepsBothFormatsOfOneRequestAndSaysSo) {
+    open(saved);
+    clickAll({"optChoice(1)", "cmdUse"});
+    setHeaderMoments();
+    type("C-3");
+    enter("rtfHistory", "Cervicitis");
+    saveWith("cmdSave");
+    EXPECT_THAT(reportText(), Holds("Cervicitis", "also has a result in the Bethesda format"));
+    press(Qt::Key_Escape);
+    openBethesda(saved);
+    EXPECT_EQ(text("txtRemarks"), "Repeat the smear in twelve months.");
+}
+
 TEST_F(PapSmear, BethesdaSendsItsCheckListAndPrintsOnlyWhatIsTicked) {
     openBethesda(unsaved);
     setHeaderMoments();
