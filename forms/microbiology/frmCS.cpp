@@ -21,13 +21,6 @@ constexpr std::array noGrowthPhrases{
 
 constexpr int organismCount = SensitivityTable::organismCount;
 
-/// Only for captions whose access key no page or button has already.
-Frame* groupWithKey(const QString& caption, const Item& content) {
-    Frame* frame = group({}, content);
-    frame->setTitle(caption);
-    return frame;
-}
-
 Frame* codesLegend() {
     return group("Codes", table({
                               {heading("S"),

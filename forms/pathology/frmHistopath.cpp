@@ -7,13 +7,6 @@ namespace {
 
 enum TabPage { SpecimenPage, GrossPage, NotesPage };
 
-/// A frame whose caption has an access key, which leads to its box.
-Frame* keyedGroup(const QString& caption, MultiLineBox* box) {
-    Frame* frame = group({}, box);
-    frame->setTitle(caption);
-    return frame;
-}
-
 bool leavesForward(const Key& key) {
     return key.code == Qt::Key_F8 || (key.code == Qt::Key_Tab && key.modifiers == Qt::NoModifier);
 }
@@ -72,8 +65,8 @@ Item frmHistopath::specimenPage() {
     return column({
         table({{grow(group("Physician", physician.boxes())), grow(group("Reader", reader.boxes()))},
                {group("Resident Doctor", resident.boxes()), group("Date \\ Time Reported", reported)}}),
-        grow(row({grow(keyedGroup("Spe&cimen (s)", rtfSpecimen)), grow(group("Clinical History", rtfDiagnosis))})),
-        grow(keyedGroup("&Histopathologic Diagnosis", rtfHistory), 2),
+        grow(row({grow(groupWithKey("Spe&cimen (s)", rtfSpecimen)), grow(group("Clinical History", rtfDiagnosis))})),
+        grow(groupWithKey("&Histopathologic Diagnosis", rtfHistory), 2),
     });
 }
 

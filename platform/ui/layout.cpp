@@ -117,6 +117,12 @@ Frame* group(const QString& caption, const Item& content) {
     return frame;
 }
 
+Frame* groupWithKey(const QString& caption, const Item& content) {
+    Frame* frame = group({}, content);
+    frame->setTitle(caption);
+    return frame;
+}
+
 QWidget* fill(QWidget* container, const Item& content) {
     return setContent(container, content, qobject_cast<QGroupBox*>(container) ? margin : 0);
 }

@@ -42,6 +42,8 @@ QGridLayout* table(const std::vector<Items>& rows);
 QGridLayout* fields(const std::vector<Field>& fields);
 
 Frame* group(const QString& caption, const Item& content);
+/// The "&" of its caption marks an access key, which leads to its first control.
+Frame* groupWithKey(const QString& caption, const Item& content);
 /// Puts `content` into a frame or a plain widget that the window has made by name, and returns it.
 QWidget* fill(QWidget* container, const Item& content);
 /// A plain widget around `content`.
