@@ -1,0 +1,13 @@
+-- The examinations of a new result, with their normal values. Requests that have a result are not taken along.
+PROCEDURE Lab_FormMaker_FillReagentValues(:RequestNum, :EntryMode);
+
+SELECT x.RequestNum, x.Code, x.Exam, '' AS sResult, x.sNValue, x.sUnit, x.sMin, x.sMax,
+       x.cNValue, x.cUnit, x.cMin, x.cMax, x.Factor, x.FormType
+FROM vwLabExamToFill x
+WHERE x.RequestNum IN (
+    SELECT b.RequestNum FROM vwLabRequestBatch b
+    WHERE b.OpenedNum = :RequestNum
+      AND (b.RequestNum = b.OpenedNum
+           OR :EntryMode <> '0' AND NOT EXISTS (SELECT 1 FROM tbLabLogbook WHERE RequestNum = b.RequestNum)
+              AND NOT EXISTS (SELECT 1 FROM tbLabInstrumentDLHemaResult WHERE RequestNum = b.RequestNum)))
+ORDER BY x.RequestNum, x.Sequence;

@@ -1,0 +1,3 @@
+PROCEDURE Lab_GetResultNormalRange(:RequestNum);
+
+SELECT * FROM tbLabResultNormalRange WHERE RequestNum = :RequestNum;
