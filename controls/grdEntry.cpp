@@ -81,8 +81,8 @@ private:
 };
 
 grdEntry::grdEntry() : txtEntry(new Editor(this)), cmdEntry(new Button("...")) {
-    QBoxLayout* arrows = column({arrowButton("UpDown.Up", Qt::UpArrow, [this] { Spin(1); }),
-                                 arrowButton("UpDown.Down", Qt::DownArrow, [this] { Spin(-1); })});
+    QBoxLayout* arrows = ostravel::column({arrowButton("UpDown.Up", Qt::UpArrow, [this] { Spin(1); }),
+                                           arrowButton("UpDown.Down", Qt::DownArrow, [this] { Spin(-1); })});
     arrows->setSpacing(0);
     UpDown = panel(arrows);
     for (const auto& [part, name] :
@@ -253,8 +253,8 @@ void grdEntry::ReadProperties(const Properties& saved) {
 }
 
 grdEntry::Properties grdEntry::WriteProperties() const {
-    const QVariantList values{FixedCols(), fixedRows, formatString, Rows(), TextMatrix(Row(), col()),
-                              Cols(),      col(),     Row(),        ColWidth(0), Text(),
+    const QVariantList values{FixedCols(), fixedRows,  formatString, Rows(),      TextMatrix(Row(), col()),
+                              Cols(),      col(),      Row(),        ColWidth(0), Text(),
                               increment,   backColour, foreColour};
     Properties saved;
     for (qsizetype index = 0; index < values.size(); ++index)
@@ -286,6 +286,11 @@ void grdEntry::Enter_Cell() {
     txtEntry->selectAll();
     if (txtEntry->isVisible())
         txtEntry->setFocus();
+}
+
+void grdEntry::Resume_Entry() {
+    takeFocus();
+    Enter_Cell();
 }
 
 void grdEntry::Leave_Cell() {

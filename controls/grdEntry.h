@@ -28,6 +28,9 @@ public:
     void columnControl(int intCol, int dblcontrol) { settingsOf(intCol).editorKind = dblcontrol; }
     bool isOpenForEntry(int row, int column) const;
 
+    /// Takes the focus at the current cell. Getting the focus in another way starts at row 1.
+    void Resume_Entry();
+
     /// Adds a last row, whatever the index. Tabs part the cells of `Item`.
     void AddItem(const QString& Item, const QVariant& Index = {});
     void Clear();

@@ -1,5 +1,7 @@
 #include "savingWindows.h"
 
+#include "controls/grdEntry.h"
+
 namespace ostravel {
 
 namespace {
@@ -13,11 +15,40 @@ QStringList typePhysician(Driver& user, const QString& prefix) {
     return {user.text("txtPhysician")};
 }
 
+QStringList enterNormalValues(Driver& driver, const QString& prefix) {
+    auto* grid = driver.find<grdEntry>("grdEntry");
+    QStringList results;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        results << prefix + "result" + QString::number(row);
+        driver.start([&] {
+            grid->setRow(row);
+            grid->setText(results.last());
+        });
+    }
+    return results;
+}
+
 } // namespace
 
 const std::vector<SavingWindow>& savingWindows() {
     static const std::vector<SavingWindow> all{
         // Quantitative results
+        {"NormalValues", "frmWithNormalValues", "30001", 0, enterNormalValues, {"txtEntry", "txtProfNum"}},
+        {"NormalValuesProfile", "frmWithNormalValues", "30003", 0, enterNormalValues, {"txtEntry", "txtProfNum"}},
+        {"CutOff", "frmWithCutOff", "30021"},
+        {"CutOffProfile", "frmWithCutOff", "30022"},
+        {"CutOffIndex", "frmWithCutOff", "30023"},
+        {"Threshold", "frmWithCutOff", "30024"},
+        {"HIV", "frmWithCutOff", "30025"},
+        {"AnaRatio", "frmWithCutOff", "30026"},
+        {"ShortForm", "frmWithCutOff", "30031", 0, {}, {"txtProfNum"}},
+        {"Widal", "frmWithCutOff", "30035", 0, {}, {"txtProfNum"}},
+        // The sample number is logged with the first save, and never shown again.
+        {"Prothrombin", "frmNormalRange", "30100", 0, {}, {"txtAccNum"}},
+        {"Coombs", "frmNormalRange", "30100", 1},
+        {"BleedingTime", "frmNormalRange", "30100", 2},
+        {"SingleNormalRange", "frmNormalRange", "30100", 4},
+        {"Hormones", "frmNormalRange", "30100", 9},
 
         // Exam entry
         {"ExamText", "frmNVExams", "40001"},

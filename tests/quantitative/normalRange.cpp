@@ -1,0 +1,85 @@
+#include "support/LabTest.h"
+
+namespace ostravel {
+namespace {
+
+class NormalRange : public LabTest {
+protected:
+    static constexpr char request[] = "30100";
+};
+
+TEST_F(NormalRange, EachPanelSendsItsBoxesInTheirPositions) {
+    const struct {
+        /// By position in the call.
+        QMap<int, QString> boxes;
+        const char* caption = "Normal Range";
+    } panels[] = {
+        {{{2, "1"}, {3, "2"}, {4, "3"}, {5, "4"}, {6, "0"}}, "Prothrombin Time"},
+        {{{2, "14"}, {7, "cboDirect"}, {8, "cboIndirect"}}, "Coomb's Test"},
+        {{{9, "18"}, {10, "19"}}, "Bleeding and Clotting Time"},
+        {{{2, "21"}}},
+        {{{2, "23"}}},
+        {{{2, "24"}}},
+        {{{2, "12"}}},
+        {{{2, "10"}}},
+        {{{12, "11"}, {13, "13"}, {14, "20"}, {15, "25"}, {16, "27"}, {17, "29"}, {18, "31"}}},
+        {{{19, "38"}, {20, "37"}, {21, "36"}}},
+        {{{22, "32"}, {23, "34"}}},
+        {{{2, "39"}}},
+    };
+    for (short panel = 0; panel < std::ssize(panels); ++panel) {
+        SCOPED_TRACE(panel);
+        sql("delete from tbLabResultNormalRange");
+        open(request, panel);
+        EXPECT_EQ(isShown("txtAccNum"), panel == 0 || panel == 3);
+        if (isShown("txtAccNum"))
+            type("N-1");
+        QStringList expected(23);
+        expected[0] = request;
+        expected[10] = QString::number(panel);
+        QStringList values;
+        for (const auto& [position, box] : panels[panel].boxes.asKeyValueRange()) {
+            values << (expected[position - 1] = "v" + box);
+            enter(box.startsWith("cbo") ? box : "txtResult(" + box + ')', " v" + box + ' ');
+        }
+        EXPECT_THAT(layoutFaults(), IsEmpty());
+        picture(QString("frmNormalRange-%1").arg(panel));
+        saveWith("cmdSave");
+        EXPECT_EQ(calls.last("LAB_Save_ResultNormalRange"), expected);
+        EXPECT_EQ(frontWidget()->windowTitle(), panels[panel].caption);
+        for (const QString& value : values)
+            EXPECT_THAT(reportText(), Holds(value));
+        press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(NormalRange, LogsTheReleasedTimeAndPrintsTheSampleNumber) {
+    open(request);
+    setHeaderMoments();
+    type("PT-4\n");
+    EXPECT_EQ(focus(), "dtSubmitted");
+    saveWith("cmdPrint");
+    EXPECT_THAT(calls.last("OstravelDLL_SaveToLogbook"),
+                ElementsAre(request, "", "MT01", submittedAt, finishedAt, "PT-4"));
+    EXPECT_THAT(reportText(), Holds("18 Acacia Avenue", "PT-4"));
+}
+
+TEST_F(NormalRange, ASavedResultBringsItsOwnPanel) {
+    open("30108", 0);
+    EXPECT_TRUE(isShown("fraSub(8)") && !isShown("fraSub(0)") && isShown("txtAccNum"));
+    EXPECT_EQ(text("txtResult(29)"), "2.1");
+}
+
+TEST_F(NormalRange, APanelThatDoesNotExistSavesNothing) {
+    const QStringList before = dump();
+    for (const short panel : {12, -1}) {
+        open(request, panel);
+        click("cmdPrint");
+        EXPECT_THAT(dismiss().text, Holds("Data was not saved!"));
+        click("cmdExam");
+    }
+    EXPECT_EQ(dump(), before);
+}
+
+} // namespace
+} // namespace ostravel
