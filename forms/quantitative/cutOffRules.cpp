@@ -64,7 +64,7 @@ QString anaParagraph() {
     return "For the diagnosis of SLE, dsDNA antibodies are considered to be the most  specific markers. "
            "Sm antibodies are a specific marker for SLE too, and occur with a prevalence of 20 - 30%. "
            "U1-snRNP antibodies are characteristically found in mixed connective tissue disease (MCTD). "
-           "SS-A/Ro and SS-B/La antibodies are commonly detected in patients with Sjogren`s syndrome (SS). "
+           "SS-A/Ro and SS-B/La antibodies are typically detected in patients with Sjogren`s syndrome (SS). "
            "Scl-70 and centromere antibodies are the markers that support a diagnosis of scleroderma. "
            "Centromere antibodies are associated above all with the CREST syndrome. "
            "Antibodies to the JO-1 antigen are found in a part of the patients with poly- and dermatomyositis.";

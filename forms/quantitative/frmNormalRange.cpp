@@ -137,8 +137,8 @@ frmNormalRange::frmNormalRange()
     if (state.intResult == Prothrombin || state.intResult == Streptolysin)
         moments.insert(moments.begin(),
                        {{"Sample Number", txtAccNum}, {"Date Received", submitted}, {"Date Released", finished}});
-    Items body{row({grow(header({moments})),
-                    fill(add<Frame>("fraResultDate", "Date \\ Time Reported"), column({reported, stretch()}))})};
+    QWidget* fraResultDate = fill(add<QWidget>("fraResultDate"), reported);
+    Items body{header({moments, {{"Date \\ Time Reported", fraResultDate}}})};
     for (int panel = 0; panel < panelCount; ++panel)
         body.push_back(fill(fraSub[panel], panelTable(panel)));
     body.push_back(stretch());

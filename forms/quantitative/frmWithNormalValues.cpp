@@ -142,7 +142,10 @@ frmWithNormalValues::frmWithNormalValues()
     chkInstrument->setChecked(true);
     onClick(chkInstrument, [this] { chkInstrument->isChecked() ? lblInstrumentName->clear() : Choose_Instrument(); });
     onClick(cmdTabular, [this] { previous.Open(); });
-    previous.Closed.add([this] { Apply_InstrumentLock(); });
+    previous.Closed.add([this] {
+        grid->Resume_Entry();
+        Apply_InstrumentLock();
+    });
 }
 
 void frmWithNormalValues::layOut() {
@@ -172,7 +175,7 @@ void frmWithNormalValues::layOut() {
                 row({grow(group("Remarks", column({txtRemarks, stretch()})), 2), grow(reagents->frmReagent, 3)}),
             }),
             {cmdMultiLine, cmdTabular});
-    setPreferredSize(20100, 10200);
+    setPreferredSize(20100, 10650);
     growWithFocus(*this, txtRemarks, {.atFirst = 285});
     // The results follow the moments, so that Enter alone leads from the sample number to the first of them.
     setTabOrder({lra.time, grid, txtNewEntry, cmdEnterEdit, cmdCloseEdit, txtRemarks});
@@ -359,7 +362,8 @@ void frmWithNormalValues::Open_MultiLine() {
     // From the examination's name, say, the text could go nowhere.
     if (!grid->takesText() && grid->col() != ConvRange)
         grid->setCol(entryColumn);
-    Follow_Cell("Result of:");
+    if (frEditResult->isHidden())
+        Follow_Cell("Result of:");
     frEditResult->show();
     txtNewEntry->setFocus();
     txtNewEntry->moveCursor(QTextCursor::End);
