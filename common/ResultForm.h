@@ -66,14 +66,10 @@ struct SaveOptions {
     bool verifyBefore = true;
     /// The logbook gets the finished time in place of the LRA time.
     bool finishedInLogbook = false;
-    /// The logbook procedure gets a seventh argument, NULL.
-    bool seventhLogbookArgument = false;
-    /// The logbook procedure gets this doctor's code as its seventh argument.
-    std::optional<QString> readerInLogbook;
+    /// The logbook procedure gets a seventh argument: the reader's code, or NULL.
+    std::optional<Argument> readerInLogbook;
     /// A re-save is recorded before the statements.
     bool reSaveRecord = false;
-    /// The result summary is deleted first.
-    bool deleteSummary = false;
     /// Runs once in the transaction, before the first pass.
     std::function<void()> prepare;
     /// The statements run after the verification and the reagent charge.

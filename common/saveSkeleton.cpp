@@ -45,8 +45,6 @@ bool ResultForm::Save_Skeleton(const SaveOptions& save, const std::function<void
 
     return Save_Transaction(save.failureMessage, [&] {
         Require_Rows(requests.size());
-        if (save.deleteSummary)
-            Delete_ResultSummary();
         if (save.prepare)
             save.prepare();
         for (int index = 0; index < requests.size(); ++index)
@@ -73,8 +71,6 @@ void ResultForm::Save_Request(const SaveOptions& save, SaveStep step,
                           step.sampleNumber};
         if (save.readerInLogbook)
             logbook.emplace_back(*save.readerInLogbook);
-        else if (save.seventhLogbookArgument)
-            logbook.emplace_back(nullptr);
         cnLab().execute("Laboratory..OstravelDLL_SaveToLogbook", logbook);
     }
 

@@ -156,7 +156,7 @@ void frmUrinalysis::Load_RefRange(const QString& sex) {
 }
 
 bool frmUrinalysis::Save_Entries() {
-    return Save_Skeleton({.verifyBefore = false, .deleteSummary = true}, [this](const SaveStep& step) {
+    return Save_Skeleton({.verifyBefore = false, .prepare = Delete_ResultSummary}, [this](const SaveStep& step) {
         cnLab().execute("Laboratory..Lab_Save_Urinalysis",
                         {step.requestNum, step.submitted, step.lra, step.sampleNumber, texts(xCbo), rtfComments->text(),
                          txtMethod->text(), step.finished, texts(xcboHPF), "", texts(xcboRR), ""});

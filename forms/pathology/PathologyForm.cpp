@@ -68,7 +68,7 @@ void PathologyForm::Show_Moments(const Record& saved) {
 
 bool PathologyForm::Save_PapSmear(const QString& remarks, const std::function<void(const SaveStep&)>& statements) {
     state.dteResultDate = reported.toMinute();
-    return Save_Skeleton({.shareHeaderWithRemarks = remarks, .seventhLogbookArgument = true}, statements);
+    return Save_Skeleton({.shareHeaderWithRemarks = remarks, .readerInLogbook = Argument(nullptr)}, statements);
 }
 
 void PathologyForm::Search_Reader(const QString& text) {

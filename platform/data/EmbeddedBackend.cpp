@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryFile>
+#include <QUuid>
 
 namespace ostravel {
 
@@ -57,11 +59,43 @@ QString toSqlite(QString sql) {
         .replace(top, R"(select \2 limit \1)");
 }
 
+Recordset readRows(QSqlQuery& query) {
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    for (int column = 0; column < record.count(); ++column)
+        columns << record.fieldName(column);
+
+    Recordset rows(columns);
+    while (!columns.isEmpty() && query.next()) {
+        QVariantList values;
+        values.reserve(columns.size());
+        for (int column = 0; column < columns.size(); ++column)
+            values << query.value(column);
+        rows.append(std::move(values));
+    }
+    return rows;
+}
+
 } // namespace
 
+/// A Qt connection of its own, which Qt forgets with it.
+struct EmbeddedBackend::Database : QSqlDatabase {
+    Database() : QSqlDatabase(addDatabase("QSQLITE", QUuid::createUuid().toString())) {}
+    ~Database() {
+        const QString name = connectionName();
+        QSqlDatabase::operator=({});
+        removeDatabase(name);
+    }
+};
+
+EmbeddedBackend::~EmbeddedBackend() = default;
+
 EmbeddedBackend::EmbeddedBackend(const QString& path) {
+    if (!QSqlDatabase::isDriverAvailable("QSQLITE"))
+        fail(Error::DatabaseFailed, "Qt's SQLite driver is not installed.");
     if (!QFileInfo(path).isFile())
         fail(Error::DatabaseFailed, "The database file " + path + " does not exist.");
+    database = std::make_unique<Database>();
     database->setDatabaseName(QFileInfo(path).absoluteFilePath());
     database->setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
     try {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/data/Backend.h"
-#include "platform/data/QtDatabase.h"
 
 namespace ostravel {
 
@@ -15,6 +14,7 @@ public:
 
     /// The file must exist: a mistyped path never becomes an empty database.
     explicit EmbeddedBackend(const QString& path);
+    ~EmbeddedBackend() override;
 
     /// Makes a database file from scripts. The file appears whole or not at all.
     static void create(const QString& path, const QStringList& scriptPaths);
@@ -29,7 +29,8 @@ private:
     Recordset run(const SqlScript& script, const QVariantList& arguments);
     Recordset run(const QString& sql, const QVariantList& arguments = {});
 
-    QtDatabase database{"QSQLITE"};
+    struct Database;
+    std::unique_ptr<Database> database;
     bool inTransaction = false;
 };
 

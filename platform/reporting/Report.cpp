@@ -67,6 +67,8 @@ private:
             return addTable(rest);
         if (word == "@parameter") {
             current->parameters.append({rest.section('=', 0, 0).trimmed(), rest.section('=', 1).trimmed()});
+        } else if (word == "@define") {
+            current->definitions[rest.section('=', 0, 0).trimmed().toLower()] = rest.section('=', 1).trimmed();
         } else if (word == "@keywords") {
             root.keywords << rest.split(' ', Qt::SkipEmptyParts);
         } else if (word == "@subreport") {
@@ -130,7 +132,7 @@ void Report::setParameter(const QString& name, const QString& value) {
 }
 
 Report::Content Report::render() const {
-    TemplateData data;
+    TemplateData data{.texts = definitions};
     data.texts["reportname"] = name;
     data.texts["reporttitle"] = title;
     for (const Parameter& parameter : parameters)

@@ -2,6 +2,7 @@
 
 #include "platform/data/DataSource.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <map>
@@ -62,6 +63,7 @@ public:
 private:
     class Reader;
 
+    QHash<QString, QString> definitions;
     QString bodyTemplate;
     QString footerTemplate;
 };

@@ -1,72 +1,15 @@
-#include "controls/GridEntry.h"
-#include "platform/ui/controls.h"
-#include "savingWindows.h"
-#include "support/LabTest.h"
+#include "SavingWindowTest.h"
 
 // What must hold for every window that saves.
 namespace ostravel {
 namespace {
 
-/// Texts by the box or cell that shows them.
-using Entries = QMap<QString, QString>;
-
 /// Moments that every save sets from the clock.
 const QStringList stampedColumns{"ResultDate", "VerifyDate", "EditDate", "LogDate"};
 
-class EveryWindow : public LabTest, public testing::WithParamInterface<SavingWindow> {
+class EveryWindow : public SavingWindowTest, public testing::WithParamInterface<SavingWindow> {
 protected:
-    void openWindow() {
-        const SavingWindow& layout = GetParam();
-        layout.openedByName ? openIn(layout.window, layout.request) : open(layout.request, layout.panel);
-        if (front() == "message" && dismiss().text != "Exam has more than one Item/Reagent!")
-            throw std::logic_error("The window opened with an error");
-        if (layout.reach)
-            layout.reach(*this);
-        if (front() != layout.window)
-            throw std::logic_error("The request opened " + front().toStdString());
-    }
-
-    static bool isListed(const QString& name, const QStringList& names) {
-        return names.contains(name) || names.contains(name.section('(', 0, 0));
-    }
-
-    /// Gives every box a text of its own, and chooses the first reagent.
-    void fill(const QString& prefix) {
-        for (QWidget* control : frontWidget()->findChildren<QWidget*>()) {
-            const QString name = control->objectName();
-            if (name.isEmpty() || name.startsWith("qt_") || isListed(name, GetParam().skipped) ||
-                !control->isEnabled() || find(name) != control || !isShown(name))
-                continue;
-            start([&] { fillControl(control, prefix); });
-        }
-        if (frontWidget()->findChild<QWidget*>("cboReagent") && isShown("cboReagent") && isEnabled("cboReagent"))
-            choose("cboReagent", items("cboReagent").first());
-        if (GetParam().enterOwn)
-            ownTexts = GetParam().enterOwn(*this, prefix);
-    }
-
-    void fillControl(QWidget* control, const QString& prefix) {
-        const QString name = control->objectName();
-        const auto next = [&](const QString& key, int longest = 1000) {
-            const QString number = QString::number(entered.size() + 100);
-            return entered[key] = prefix.left(longest - number.size()).trimmed() + number;
-        };
-        if (auto* box = dynamic_cast<TextBox*>(control); box && !box->isReadOnly())
-            box->setText(next(name, box->maxLength()));
-        if (auto* box = dynamic_cast<MultiLineBox*>(control); box && !box->isReadOnly())
-            box->setText(entered[name] = next(name) + "\r\nline " + QString::number(entered.size() + 500));
-        if (auto* combo = dynamic_cast<ComboBox*>(control); combo && combo->isEditable())
-            combo->setText(next(name));
-        if (auto* grid = dynamic_cast<GridEntry*>(control))
-            for (int row = 1; row < grid->Rows(); ++row)
-                for (int column = 0; column < grid->Cols(); ++column)
-                    if (grid->isOpenForEntry(row, column))
-                        grid->setTextMatrix(row, column, next(cellKey(name, row, column)));
-    }
-
-    static QString cellKey(const QString& grid, int row, int column) {
-        return QString("%1[%2,%3]").arg(grid).arg(row).arg(column);
-    }
+    EveryWindow() { use(GetParam()); }
 
     Entries shown() {
         Entries texts;
@@ -91,19 +34,6 @@ protected:
             EXPECT_THAT(now.values(), testing::Contains(text));
     }
 
-    /// Presses a button without the check of whichever box has the focus.
-    void push(const QString& button) {
-        start([button = find<Button>(button)] {
-            button->setFocus();
-            button->click();
-        });
-    }
-
-    void saveAndPrint() {
-        push("cmdPrint");
-        click("cmdFinish");
-    }
-
     void expectRoundTrip(const QString& prefix) {
         openWindow();
         fill(prefix);
@@ -120,9 +50,6 @@ protected:
         openWindow();
         expectEntriesShown();
     }
-
-    Entries entered;
-    QStringList ownTexts;
 };
 
 TEST_P(EveryWindow, ShowsAndPrintsWhatWasSavedAndSavesItAgainUnchanged) {

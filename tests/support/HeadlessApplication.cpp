@@ -1,14 +1,10 @@
-#include <QApplication>
+#include "support/HeadlessApplication.h"
+
 #include <QSettings>
-#include <QTemporaryDir>
 
-#include <gmock/gmock.h>
+namespace ostravel {
 
-// The tests run on an invisible screen of OSTRAVEL_SCREEN pixels (1366x768 unless set), with settings of their own.
-int main(int argc, char** argv) {
-    testing::InitGoogleMock(&argc, argv);
-
-    const QTemporaryDir folder;
+HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
     const QStringList size = qEnvironmentVariable("OSTRAVEL_SCREEN", "1366x768").split('x');
     QFile screens(folder.filePath("screens.json"));
     screens.open(QIODevice::WriteOnly);
@@ -26,7 +22,8 @@ int main(int argc, char** argv) {
             fprintf(stderr, "%s\n", qPrintable(message));
     });
 
-    QApplication application(argc, argv);
+    application.emplace(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
 }
+
+} // namespace ostravel

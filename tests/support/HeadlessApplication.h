@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace ostravel {
+
+/// An application on an invisible screen of OSTRAVEL_SCREEN pixels (1366x768 unless set), with settings of its own.
+class HeadlessApplication {
+public:
+    HeadlessApplication(int& argc, char** argv);
+
+private:
+    QTemporaryDir folder;
+    std::optional<QApplication> application;
+};
+
+} // namespace ostravel
