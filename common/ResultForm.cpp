@@ -82,6 +82,19 @@ QWidget* ResultForm::header(const std::vector<std::vector<Field>>& columns, cons
     return headerBand;
 }
 
+std::vector<Field> ResultForm::sampleFields() const {
+    return {{"Sample Number", txtAccNum},
+            {"Date Received", submitted},
+            {"Date Released", finished},
+            {"LRA Logbook Time", lra}};
+}
+
+void ResultForm::setButtonTips(const QString& verifying) {
+    cmdSave->setToolTip("For Clerk");
+    cmdVerify->setToolTip(verifying);
+    cmdPrint->setToolTip(verifying);
+}
+
 void ResultForm::Form_Load() {
     Enable_MedTechFrame(this);
 }
@@ -112,6 +125,14 @@ void ResultForm::Show_SharedHeader() {
     finished.setValue(state.dteDateFinished);
 }
 
+void ResultForm::GetResult() {
+    if (!Load_ResultHeader())
+        return;
+    txtAccNum->setText(state.strAccessionNum);
+    submitted.setValue(state.dteSampleSubmitted);
+    finished.setValue(state.dteDateFinished.isValid() ? state.dteDateFinished : state.dteLRATime);
+}
+
 void ResultForm::Load_PickList(PickList* list, const QString& procedure, const QString& key) {
     list->Connect(Stored_Logon(labDatabase).connectionString(), labDatabase);
     list->LoadList(procedure, "0", key);
@@ -136,8 +157,11 @@ bool ResultForm::Lock_ForInstrument(const QWidgetList& entries) {
     return true;
 }
 
-void ResultForm::Show_ReportFile(const QString& file, const QStringList& parameters, const QString& caption) {
+void ResultForm::Show_ReportFile(const QString& file, const QStringList& parameters, const QString& caption,
+                                 const QStringList& subreports, const QStringList& subreportParameters) {
     Open_Report(Component_Folder() + '\\' + file, labDatabase, parameters);
+    for (const QString& subreport : subreports)
+        Open_Subreport(subreport, labDatabase, subreportParameters);
     Show_Report(false, caption, false);
 }
 

@@ -113,6 +113,10 @@ protected:
     void setBody(const Item& body, const Items& ownButtons = {});
     /// The header band, named `name`: columns of fields.
     QWidget* header(const std::vector<std::vector<Field>>& columns, const QString& name = "fraDates");
+    /// The usual first column of the header band: the sample number and its three moments.
+    std::vector<Field> sampleFields() const;
+    /// Gives cmdSave the tool tip "For Clerk", and the two verifying buttons this one.
+    void setButtonTips(const QString& verifying);
 
     // Loading
 
@@ -125,6 +129,8 @@ protected:
     void Show_Header(const Record& saved);
     /// Shows the sample number and the moments that Load_ResultHeader has loaded.
     void Show_SharedHeader();
+    /// Loads and shows the header of a window whose save puts the finished time in the logbook's LRA slot.
+    void GetResult();
     /// Fills a pick list from its list procedure.
     void Load_PickList(PickList* list, const QString& procedure, const QString& key);
     /// Fills each list with its index as the key.
@@ -143,8 +149,9 @@ protected:
     /// Fails a save that has no result row to store.
     static void Require_Rows(qsizetype count);
 
-    /// Shows a report file of the component's folder.
-    void Show_ReportFile(const QString& file, const QStringList& parameters, const QString& caption);
+    /// Shows a report file of the component's folder. Each of the named subreports gets `subreportParameters`.
+    void Show_ReportFile(const QString& file, const QStringList& parameters, const QString& caption,
+                         const QStringList& subreports = {}, const QStringList& subreportParameters = {});
     /// The same with the usual parameters, hospital address and request, under the examination's name.
     void Show_ReportFile(const QString& file);
 

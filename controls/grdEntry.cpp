@@ -385,7 +385,7 @@ bool grdEntry::Editor_Key(const QKeyEvent& event) {
 QChar grdEntry::filtered(QChar character) {
     const int filter = settingsOf(col()).keyFilter;
     if (filter == UpperCase)
-        return character.toUpper();
+        toCapital(character);
     if (character < ' ' || (filter != Digits && filter != Decimal))
         return character;
     return QString(filter == Digits ? "1234567890" : "1234567890.").contains(character) ? character : QChar();

@@ -15,6 +15,15 @@ SearchResult Show_SearchForm(SearchKind kind, const QStringList& texts) {
     return {toObject(sharedState().objLabExams->invoke("showSearchForm", arguments))};
 }
 
+QString Search_Template(const QString& examCode) {
+    try {
+        return Show_SearchForm(SearchKind::Interpretation, {"", examCode})["Interpretation"];
+    } catch (const Error&) {
+        // A laboratory need not keep templates.
+        return {};
+    }
+}
+
 void Show_ResultHistory(const QString& IdNum, const QString& UserId, const QString& HospitalNumber,
                         const QString& CSNumber) {
     try {

@@ -67,6 +67,8 @@ struct SearchResult {
     std::shared_ptr<Object> object;
 };
 SearchResult Show_SearchForm(SearchKind kind, const QStringList& texts);
+/// The result template that the user picks for an examination. Empty without a choice, and after any error.
+QString Search_Template(const QString& examCode);
 
 void Show_ResultHistory(const QString& IdNum, const QString& UserId, const QString& HospitalNumber,
                         const QString& CSNumber);

@@ -137,6 +137,7 @@ INSERT OR IGNORE INTO tbCoLabExam VALUES
     ('333', 'Anti-SS-A/Ro', 'SER', 'Serum', 'Enzyme immunoassay'),
     ('340', 'C-Reactive Protein', 'SER', 'Serum', 'Latex agglutination'),
     ('341', 'Rheumatoid Factor', 'SER', 'Serum', 'Latex agglutination'),
+    ('343', 'Antistreptolysin O, Latex', 'SER', 'Serum', 'Latex agglutination'),
     ('342', 'Arthritis Screen', 'SER', 'Serum', 'Latex agglutination'),
     ('350', 'Widal Test', 'SER', 'Serum', 'Tube agglutination');
 INSERT OR IGNORE INTO tbCoLabValues (Code, FormType, ValueType, sUnit) VALUES
@@ -145,7 +146,7 @@ INSERT OR IGNORE INTO tbCoLabValues (Code, FormType, ValueType, sUnit) VALUES
     ('324', '5', 'A', ''), ('325', 'I', 'I', 'IU/mL'),
     ('326', '5', '5', 'S/CO'), ('327', '5', '5', 'S/CO'), ('328', 'P', 'V', ''),
     ('330', '5', '5', ''), ('331', '5', '5', ''), ('332', '5', '5', ''), ('333', '5', '5', ''),
-    ('340', 'D', 'D', 'mg/L'), ('341', 'D', 'D', 'IU/mL'), ('342', 'P', 'D', ''),
+    ('340', 'D', 'D', 'mg/L'), ('341', 'D', 'D', 'IU/mL'), ('343', 'D', 'D', 'IU/mL'), ('342', 'P', 'D', ''),
     ('350', 'W', 'W', '');
 INSERT INTO tbCoLabProfileExams VALUES
     ('323', '320', 1), ('323', '321', 2), ('323', '322', 3),
@@ -161,7 +162,8 @@ INSERT INTO tbCoLabReagentItem VALUES
     ('340', 'R30', '3400', 'CRP latex reagent', 'test', 1, 22, 'Calder Medical'),
     ('350', 'R30', '3500', 'Febrile antigen set', 'test', 1, 65, 'Calder Medical');
 
--- With an entry mode other than 0, the short forms 30031 to 30033 are entered together.
+-- With an entry mode other than 0, the short forms 30031, 30032 and 30036 are entered together.
+-- 30033 is on their charge slip too, but belongs to another section.
 INSERT INTO tbLabRequest (RequestNum, HospNum, LabExamID, RefNum) VALUES
     ('30021', 'H1004', '320', 'CS30021'),
     ('30022', 'H1004', '323', 'CS30022'),
@@ -175,6 +177,7 @@ INSERT INTO tbLabRequest (RequestNum, HospNum, LabExamID, RefNum) VALUES
     ('30031', 'H1005', '340', 'CS30031'),
     ('30032', 'H1005', '341', 'CS30031'),
     ('30033', 'H1005', '39', 'CS30031'),
+    ('30036', 'H1005', '343', 'CS30031'),
     ('30034', 'H1003', '342', 'CS30034'),
     ('30035', 'H1006', '350', 'CS30035');
 

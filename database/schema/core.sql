@@ -160,6 +160,22 @@ CREATE TABLE tbLabResultHcodes (
 CREATE TABLE tbLabInstrumentDLHemaResult (RequestNum TEXT COLLATE NOCASE REFERENCES tbLabRequest, Test TEXT, Result TEXT);
 CREATE INDEX ixLabInstrumentDLHemaResult ON tbLabInstrumentDLHemaResult (RequestNum);
 
+-- Each request with itself, and with the requests that an entry mode other than 0 takes along: the patient's single
+-- examinations of the same form type, section and specimen on the same charge slip. They share one header, so they
+-- are either all without a result or saved from the same sample. What an instrument has filled is never taken along.
+CREATE VIEW vwLabRequestBatch AS
+SELECT own.RequestNum AS OpenedNum, other.RequestNum, other.Code, other.FormType, otherLog.VerifyDate,
+       otherLog.RequestNum IS NOT NULL AS IsSaved
+FROM vwLabRequest own
+JOIN vwLabRequest other ON other.RequestNum = own.RequestNum OR other.RefNum = nullif(own.RefNum, '')
+LEFT JOIN tbLabLogbook ownLog ON ownLog.RequestNum = own.RequestNum
+LEFT JOIN tbLabLogbook otherLog ON otherLog.RequestNum = other.RequestNum
+WHERE other.RequestNum = own.RequestNum
+   OR own.FormType NOT IN ('P', 'H', '4') AND other.FormType = own.FormType AND other.HospNum = own.HospNum
+      AND other.SectionID IS own.SectionID AND other.Specimen IS own.Specimen
+      AND otherLog.AccessionNum IS ownLog.AccessionNum AND otherLog.SampleSubmitted IS ownLog.SampleSubmitted
+      AND NOT EXISTS (SELECT 1 FROM tbLabInstrumentDLHemaResult WHERE RequestNum IN (own.RequestNum, other.RequestNum));
+
 CREATE TABLE tbStockCard (
     MachineRef TEXT COLLATE NOCASE, ChargeRef TEXT COLLATE NOCASE, RefNum TEXT COLLATE NOCASE,
     ItemCode TEXT, TransDate TEXT, Quantity REAL, Amount REAL, UserID TEXT, LocationID TEXT

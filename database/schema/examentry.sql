@@ -21,21 +21,6 @@ CREATE TABLE tbCoLabSpecificFormat (
 -- The layouts that the laboratory builds for form type Z.
 CREATE TABLE tbLab_BuildMyFormat (ResultCode TEXT COLLATE NOCASE PRIMARY KEY REFERENCES tbCoLabExam, ResultFormat TEXT);
 
--- Each request with itself, and with the requests that one exam-entry window can hold beside it: the patient's single
--- examinations of the same form type, section and specimen on the same charge slip. They share one header, so they
--- are either all without a result or saved from the same sample. What an instrument has filled is never taken along.
-CREATE VIEW vwLabExamEntryRequest AS
-SELECT own.RequestNum AS OpenedNum, other.RequestNum, other.Code, other.FormType, otherLog.VerifyDate
-FROM vwLabRequest own
-JOIN vwLabRequest other ON other.RequestNum = own.RequestNum OR other.RefNum = nullif(own.RefNum, '')
-LEFT JOIN tbLabLogbook ownLog ON ownLog.RequestNum = own.RequestNum
-LEFT JOIN tbLabLogbook otherLog ON otherLog.RequestNum = other.RequestNum
-WHERE other.RequestNum = own.RequestNum
-   OR own.FormType IN ('2', '3', '6', '9') AND other.FormType = own.FormType AND other.HospNum = own.HospNum
-      AND other.SectionID IS own.SectionID AND other.Specimen IS own.Specimen
-      AND otherLog.AccessionNum IS ownLog.AccessionNum AND otherLog.SampleSubmitted IS ownLog.SampleSubmitted
-      AND NOT EXISTS (SELECT 1 FROM tbLabInstrumentDLHemaResult WHERE RequestNum IN (own.RequestNum, other.RequestNum));
-
 -- The saved examination rows. A missing limit is saved as 0, so a saved 0 counts only where the examination has a limit.
 CREATE VIEW vwLabExamEntryResult AS
 SELECT s.RequestNum, s.ExamID, s.Position, ifnull(e.LabExam, s.ExamID) AS Exam,

@@ -65,13 +65,3 @@ JOIN tbCoLabValues own ON own.Code = r.LabExamID
 LEFT JOIN tbCoLabProfileExams p ON own.FormType = 'P' AND p.ProfileID = r.LabExamID
 JOIN tbCoLabValues v ON v.Code = iif(own.FormType = 'P', p.ExamID, r.LabExamID)
 JOIN tbCoLabExam e ON e.LabExamID = v.Code;
-
--- Each request with itself, and with the patient's other single examinations of its form type on its charge slip.
--- An entry mode other than 0 takes those along.
-CREATE VIEW vwLabRequestBatch AS
-SELECT own.RequestNum AS OpenedNum, other.RequestNum
-FROM tbLabRequest own
-JOIN tbCoLabValues ownValues ON ownValues.Code = own.LabExamID
-JOIN tbLabRequest other ON other.RequestNum = own.RequestNum OR other.RefNum = own.RefNum AND other.HospNum = own.HospNum
-JOIN tbCoLabValues otherValues ON otherValues.Code = other.LabExamID
-WHERE other.RequestNum = own.RequestNum OR ownValues.FormType <> 'P' AND otherValues.FormType = ownValues.FormType;

@@ -111,11 +111,7 @@ void ExamEntryForm::Show_ExamReport(const QString& caption) {
     QStringList parameters{state.strHospitalAddress, state.strRequestNum};
     if (report.takesEntryMode)
         parameters << entryMode;
-
-    Open_Report(Component_Folder() + '\\' + report.file, labDatabase, parameters);
-    for (const QString& subreport : report.subreports)
-        Open_Subreport(subreport, labDatabase, {state.strRequestNum, entryMode});
-    Show_Report(false, caption, false);
+    Show_ReportFile(report.file, parameters, caption, report.subreports, {state.strRequestNum, entryMode});
 }
 
 } // namespace ostravel

@@ -46,10 +46,7 @@ frmMyFormat::frmMyFormat()
 
     setBody(column({
         header({
-            {{"Sample Number", txtAccNum},
-             {"Date Received", submitted},
-             {"Date Released", finished},
-             {"LRA Logbook Time", lra}},
+            sampleFields(),
             {{"Method", txtMethod}, {"Date \\ Time Reported", fill(add<QWidget>("Frame1"), reported)}},
         }),
         grow(fill(add<QWidget>("fmeMain"), pages(tabResult, tabs))),

@@ -65,8 +65,7 @@ frmNVExams::frmNVExams()
                {fill(fraAll, hidden(cmdSavePrint))});
     setPreferredSize(15000, 0);
     txtAccNum->setText(" ");
-    for (Button* button : {cmdVerify, cmdPrint, cmdSave})
-        button->setToolTip("For Clerk");
+    setButtonTips("For Clerk");
 
     grid->Change.add([this] { Flag_Row(grid->Row()); });
     onKeyPress(grid, [this](QChar& character) { Filter_EntryKey(character); });
@@ -93,9 +92,7 @@ void frmNVExams::Flag_Row(int row) {
 }
 
 void frmNVExams::Filter_EntryKey(QChar& character) const {
-    // The capital of "µ" is a Greek letter that reads as "M", which would turn micro into milli or mega.
-    if (character != u'µ' && character != u'μ')
-        character = character.toUpper();
+    toCapital(character);
     if ((hasRangeRows || isProfile) && !QStringView(u"1234567890.<>\b\r").contains(character))
         character = {};
 }
@@ -112,13 +109,7 @@ void frmNVExams::Insert_Template() {
     const int row = grid->Row();
     if (row == 0)
         return;
-    QString text;
-    try {
-        text =
-            Show_SearchForm(SearchKind::Interpretation, {"", grid->TextMatrix(row, ExamEntry::Code)})["Interpretation"];
-    } catch (const Error&) {
-        // A laboratory need not keep templates.
-    }
+    const QString text = Search_Template(grid->TextMatrix(row, ExamEntry::Code));
     if (text.isEmpty())
         return;
     grid->EndEdit();

@@ -44,9 +44,7 @@ frmSpecificFormat::frmSpecificFormat()
                pages(add<Tabs>("SSTab1"), {{" Result Column &1", grids[1]}, {" Result Column &2", grids[0]}}));
     for (ExamEntry* grid : std::as_const(grids))
         grid->setVisibleRows(15);
-    cmdVerify->setToolTip("For Med Tech");
-    cmdPrint->setToolTip("For Med Tech");
-    cmdSave->setToolTip("For Clerk");
+    setButtonTips("For Med Tech");
     moveOnWithEnter(*this, {lra.date, lra.time});
 }
 

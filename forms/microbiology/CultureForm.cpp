@@ -21,14 +21,6 @@ void CultureForm::Form_Load() {
     Preset_Pickers(QDateTime::currentDateTime());
 }
 
-void CultureForm::GetResult() {
-    if (!Load_ResultHeader())
-        return;
-    txtAccNum->setText(state.strAccessionNum);
-    submitted.setValue(state.dteSampleSubmitted);
-    finished.setValue(state.dteDateFinished.isValid() ? state.dteDateFinished : state.dteLRATime);
-}
-
 QWidget* CultureForm::cultureHeader(const char* submittedCaption, const char* finishedCaption) {
     return header({
         {{"Sample Number", txtAccNum}, {submittedCaption, submitted}, {finishedCaption, finished}},

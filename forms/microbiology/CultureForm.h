@@ -11,8 +11,6 @@ protected:
     CultureForm(const QString& name, FormOptions options);
 
     void Form_Load() override;
-    /// Loads the saved header, and shows its sample number and its submitted and finished moments.
-    void GetResult();
     QWidget* cultureHeader(const char* submittedCaption = "Date Received",
                            const char* finishedCaption = "Date Released");
 };

@@ -234,14 +234,9 @@ void frmCS::Show_Saved(const Record& saved) {
 }
 
 void frmCS::Insert_Template(MultiLineBox* ctlBox) {
-    try {
-        const QString text = Show_SearchForm(SearchKind::Interpretation, {"", state.strExamCode})["Interpretation"];
-        if (!text.isEmpty())
-            ctlBox->setText(ctlBox->text() + ' ' + text);
-        ctlBox->moveCursor(QTextCursor::End);
-    } catch (const std::exception&) {
-        // A template only saves typing.
-    }
+    if (const QString text = Search_Template(state.strExamCode); !text.isEmpty())
+        ctlBox->setText(ctlBox->text() + ' ' + text);
+    ctlBox->moveCursor(QTextCursor::End);
 }
 
 void frmCS::Load_SortedCodes() {
@@ -270,10 +265,8 @@ bool frmCS::Save_Entries() {
 }
 
 void frmCS::Print_Result() {
-    Open_Report(Component_Folder() + "\\LabPrint_CS.RPT", labDatabase,
-                {state.strRequestNum, state.strHospitalAddress, state.strHospitalName});
-    Open_Subreport("Antibiotic", labDatabase, {state.strRequestNum});
-    Show_Report(false, state.strExamName, false);
+    Show_ReportFile("LabPrint_CS.RPT", {state.strRequestNum, state.strHospitalAddress, state.strHospitalName},
+                    state.strExamName, {"Antibiotic"}, {state.strRequestNum});
 }
 
 const WindowRegistration<frmCS> registration("frmCS");

@@ -96,9 +96,7 @@ frmMicrobiology::frmMicrobiology() : CultureForm("frmMicrobiology", {.apostrophe
                             {"Final Report With Growth", growthPage()}})),
     }));
     SSTab1->setCurrentIndex(SSTab1->count() - 1);
-    cmdVerify->setToolTip("For Med Tech");
-    cmdPrint->setToolTip("For Med Tech");
-    cmdSave->setToolTip("For Clerk");
+    setButtonTips("For Med Tech");
 
     cmdAdd->setEnabled(false);
     onClick(cmdOthers, [this] { Toggle_OtherCultures(); });

@@ -48,10 +48,7 @@ frmBodyFluid::frmBodyFluid()
                   }));
     setBody(column({
         header({
-            {{"Sample Number", txtAccNum},
-             {"Date Received", submitted},
-             {"Date Released", finished},
-             {"LRA Logbook Time", lra}},
+            sampleFields(),
             {{"Method", txtMethod}, {"Date \\ Time Reported", reported}},
         }),
         grow(fraMain),

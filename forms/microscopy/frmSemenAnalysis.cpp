@@ -48,8 +48,7 @@ frmSemenAnalysis::frmSemenAnalysis()
         grow(pages(sstbMain, {{"Screen &1", fraMain}, {"Screen &2", group("REMARKS", rtfComments)}})),
     }));
     sstbMain->setTabEnabled(1, false);
-    for (Button* button : {cmdVerify, cmdPrint, cmdSave})
-        button->setToolTip("For Clerk");
+    setButtonTips("For Clerk");
 
     moveOnWithEnter(*this, xCbo);
     on(sstbMain, &QTabWidget::currentChanged, [this] {

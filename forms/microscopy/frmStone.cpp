@@ -45,10 +45,7 @@ frmStone::frmStone() : ResultForm("frmStone", {.flow = Flow::Simple, .longCaptio
     setBody(column({
         header(
             {
-                {{"Sample Number", txtAccNum},
-                 {"Date Received", submitted},
-                 {"Date Released", finished},
-                 {"LRA Logbook Time", lra}},
+                sampleFields(),
                 {{"Method", txtMethod}, {"Date \\ Time Reported", reported}},
             },
             "Frame1"),

@@ -44,9 +44,7 @@ frmStool::frmStool() : ResultForm("frmStool", {.flow = Flow::Simple, .longCaptio
         row({grow(macroscopic), grow(microscopic)}),
         grow(group("OTHERS : ", rtfOthers)),
     }));
-    cmdVerify->setToolTip("For Med Tech");
-    cmdPrint->setToolTip("For Med Tech");
-    cmdSave->setToolTip("For Clerk");
+    setButtonTips("For Med Tech");
 
     attachSampleNumberCheck(
         *this, txtAccNum,

@@ -81,10 +81,7 @@ frmUrinalysis::frmUrinalysis()
     const Page screen3{"Screen &3", group("REMARKS", rtfComments)};
     setBody(column({
         header({
-            {{"Sample Number", txtAccNum},
-             {"Date Received", submitted},
-             {"Date Released", finished},
-             {"LRA Logbook Time", lra}},
+            sampleFields(),
             {{"Method: ", txtMethod}, reagents->field(), {"Date \\ Time Reported", reported}},
         }),
         grow(pages(sstbMain, {screen1, screen2, screen3})),

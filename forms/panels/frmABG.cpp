@@ -50,9 +50,7 @@ frmABG::frmABG() : ResultForm("frmABG", {.flow = Flow::Simple, .longCaptions = t
         fill(add<Frame>("Frame1", "SIGNATORY DOCTOR"), txtResults[Doctor]),
         grow(fill(add<Frame>("Frame5", "COMMENTS"), rtfComments)),
     }));
-    cmdVerify->setToolTip("For Med Tech");
-    cmdPrint->setToolTip("For Med Tech");
-    cmdSave->setToolTip("For Clerk");
+    setButtonTips("For Med Tech");
     // Enter runs down the measured values before it reaches any normal value.
     setTabOrder({txtResults.begin(), txtResults.end()});
 

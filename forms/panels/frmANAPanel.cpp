@@ -54,7 +54,7 @@ frmANAPanel::frmANAPanel() : ResultForm("frmANAPanel", {.flow = Flow::Simple, .l
             panel(fields({{"Sample Number", txtAccNum}, {"Date Received", submitted}, {"DaTe Released", finished}}))),
         grow(fill(add<Frame>("Frame1"), sideBySide({boxes(0, firstAtRight), boxes(firstAtRight, boxCount)}))),
     }));
-    cmdSave->setToolTip("For Clerk");
+    setButtonTips({});
 
     attachSampleNumberCheck(*this, txtAccNum, {submitted.date, SampleNumberRule::CheckOnly});
     moveOnWithEnter(*this, {lra.date, lra.time, submitted.date, submitted.time, finished.date});

@@ -57,7 +57,7 @@ frmAPAS::frmAPAS()
         grow(pages(sstbMain, {{"Lupus Anticoagulant Assay", lupusAnticoagulant()},
                               {"Anticardiolipin Antibodies", antibodies()}})),
     }));
-    cmdSave->setToolTip("For Clerk");
+    setButtonTips({});
 
     QWidgetList order{txtAccNum, submitted.date, submitted.time, finished.date};
     for (const Box box : {ApttControl, ApttPatient, ApttMixing, DrvvtControl, DrvvtPatient, DrvvtRatio, Kct, IgG, IgM})

@@ -138,7 +138,7 @@ QWidget* frmCrossmatching::bloodType() {
     ComboBox* cboRhGroup = addList("cboRhGroup", rhFactors);
     for (ComboBox* list : {cboABOGroup, cboRhGroup})
         onChoose(list, [=, this] { txtBloodType->setText(bloodTypeText(cboABOGroup->text(), cboRhGroup->text())); });
-    onKeyPress(txtBloodType, [](QChar& character) { character = character.toUpper(); });
+    onKeyPress(txtBloodType, toCapital);
 
     QFont large;
     large.setPixelSize(26);

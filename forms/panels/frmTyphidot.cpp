@@ -47,17 +47,14 @@ frmTyphidot::frmTyphidot()
                                  .reagents = ReagentOptions{}}) {
     setBody(column({
         header({
-            {{"Sample Number", txtAccNum},
-             {"Date Received", submitted},
-             {"Date Released", finished},
-             {"LRA Logbook Time", lra}},
+            sampleFields(),
             {{"Method", txtMethod}, reagents->field(), {"Date \\ Time Reported", reported}},
         }),
         fill(add<Frame>("fraSub(0)"),
              column({row({heading("RESULT"), grow(txtResult)}), row({grow(interpretation()), commonCodes()})})),
         grow(fill(add<Frame>("Frame5", "Remarks"), rtfComments)),
     }));
-    cmdSave->setToolTip("For Clerk");
+    setButtonTips({});
 
     attachSampleNumberCheck(*this, txtAccNum, {submitted.date, SampleNumberRule::CheckThenTab});
     moveOnWithEnter(*this, {submitted.date, submitted.time, finished.date, lra.date, lra.time, txtResult});

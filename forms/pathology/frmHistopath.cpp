@@ -74,7 +74,7 @@ void frmHistopath::attachKeys() {
     attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.time, .name = "HISTOPATH NUMBER"});
     attachTimeChecks(*this, reported, submitted, lra);
     moveOnWithEnter(*this, {physician.name, txtRequestDate, rtfSpecimen});
-    onKeyPress(txtAccNum, [](QChar& character) { character = character.toUpper(); });
+    onKeyPress(txtAccNum, toCapital);
     onGotFocus(physician.name, Select_Text);
 
     onKeyDown(rtfHistory, [this](Key& key) {

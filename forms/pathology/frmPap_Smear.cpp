@@ -80,9 +80,7 @@ frmPap_Smear::frmPap_Smear()
                     ResidentSearch::Everyone) {
     setBody(pages(add<Tabs>("sstbPapSmear"), {{"Screen 1", screen1()}, {"Screen 2", screen2()}}));
     reported.time->setDisplayFormat("HH:mm:ss");
-    cmdVerify->setToolTip("For Med Tech");
-    cmdPrint->setToolTip("For Med Tech");
-    cmdSave->setToolTip("For Clerk");
+    setButtonTips("For Med Tech");
     moveOnWithEnter(*this, {txtAccNum});
 
     for (QAbstractButton* option : {optPregnant[1], optCondition[0], optEpith[1], optHormonal[0]})

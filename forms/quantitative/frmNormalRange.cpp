@@ -143,7 +143,7 @@ frmNormalRange::frmNormalRange()
         body.push_back(fill(fraSub[panel], panelTable(panel)));
     body.push_back(stretch());
     setBody(column(body));
-    cmdSave->setToolTip("For Clerk");
+    setButtonTips({});
 
     attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.date, .onEnter = SampleNumberRule::CheckOnly});
     moveOnWithEnter(*this, {lra.date, lra.time, submitted.date, submitted.time, finished.date});
@@ -219,7 +219,7 @@ void frmNormalRange::Show_Panel() {
 }
 
 void frmNormalRange::Fill_Results() {
-    Load_ResultHeader();
+    GetResult();
     const auto saved = cnLab().execute("LABORATORY..Lab_GetResultNormalRange", {state.strRequestNum}).first();
     if (!saved)
         return;

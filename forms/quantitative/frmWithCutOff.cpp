@@ -101,20 +101,14 @@ frmWithCutOff::frmWithCutOff()
     : ResultForm("frmWithCutOff",
                  {.historyKey = !hasOwnKeys(sharedState().strExamCode), .reagents = ReagentOptions{}}) {
     setBody(column({
-        header({{{"Sample Number", txtAccNum},
-                 {"Date Received", submitted},
-                 {"Date Released", finished},
-                 {"LRA Logbook Time", lra}},
-                {{"Method", txtMethod}, reagents->field(), {profNumCaption, txtProfNum}}},
-               "fraMethod"),
+        header({sampleFields(), {{"Method", txtMethod}, reagents->field(), {profNumCaption, txtProfNum}}}, "fraMethod"),
         grow(row({grow(grdEntry), commonCodes(), ratioInterpretation()})),
         fill(add<Frame>("Frame2", "Note/Remarks"), txtRemarks),
         reagents->frmReagent,
     }));
     setPreferredSize(17700, 9600);
     growWithFocus(*this, txtRemarks, {.atFirst = 585, .withFocus = 945, .atRest = 945});
-    for (Button* button : {cmdSave, cmdPrint, cmdVerify})
-        button->setToolTip("For Clerk");
+    setButtonTips("For Clerk");
 
     attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.date});
     moveOnWithEnter(*this,

@@ -161,10 +161,7 @@ void frmWithNormalValues::layOut() {
     auto* txtProfNum = add<TextBox>("txtProfNum");
 
     setBody(column({
-                header({{{"Sample Number", txtAccNum},
-                         {"Date Received", submitted},
-                         {"Date Released", finished},
-                         {"LRA Logbook Time", lra}},
+                header({sampleFields(),
                         {{"Method", xcboMethod},
                          reagents->field(),
                          {"Proficiency Cert. No.", txtProfNum},
@@ -183,7 +180,7 @@ void frmWithNormalValues::layOut() {
 
 void frmWithNormalValues::attachKeys() {
     attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.date});
-    onKeyPress(txtAccNum, [](QChar& character) { character = character.toUpper(); });
+    onKeyPress(txtAccNum, toCapital);
     moveOnWithEnter(*this, {submitted.date, submitted.time, finished.date, finished.time, lra.date, lra.time});
 
     onKeyDown(this, [this](const Key& key) {
@@ -348,13 +345,7 @@ void frmWithNormalValues::Search_ReagentValues() {
 }
 
 void frmWithNormalValues::Search_ResultTemplate() {
-    QString text;
-    try {
-        text = Show_SearchForm(SearchKind::Interpretation, {"", grid->currentText(Code)})["Interpretation"];
-    } catch (const Error&) {
-        // A laboratory need not keep templates.
-    }
-    if (!text.isEmpty())
+    if (const QString text = Search_Template(grid->currentText(Code)); !text.isEmpty())
         grid->Take_Template(text);
 }
 
@@ -423,11 +414,9 @@ void frmWithNormalValues::Finish_Flow() {
 }
 
 void frmWithNormalValues::Print_Result() {
-    Open_Report(Component_Folder() + "\\LabPrint_With_NormalValues.RPT", labDatabase,
-                {state.strHospitalAddress, state.strRequestNum, state.strEmployeeName});
-    for (const char* subreport : {"Conversion", "SI"})
-        Open_Subreport(subreport, labDatabase, {state.strRequestNum});
-    Show_Report(false, "Laboratory Result", false);
+    Show_ReportFile("LabPrint_With_NormalValues.RPT",
+                    {state.strHospitalAddress, state.strRequestNum, state.strEmployeeName}, "Laboratory Result",
+                    {"Conversion", "SI"}, {state.strRequestNum});
 }
 
 const WindowRegistration<frmWithNormalValues> registration("frmWithNormalValues");

@@ -227,6 +227,11 @@ void PickerPair::setValue(const QDateTime& moment) const {
     time->setValue(moment);
 }
 
+void toCapital(QChar& character) {
+    if (character != u'µ' && character != u'μ')
+        character = character.toUpper();
+}
+
 QDateTime toMinute(const QDateTime& moment) {
     return {moment.date(), QTime(moment.time().hour(), moment.time().minute())};
 }

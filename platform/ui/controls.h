@@ -162,6 +162,9 @@ struct PickerPair {
     void setValue(const QDateTime& moment) const;
 };
 
+/// Upper-cases a typed character. "µ" stays: its capital reads as "M", which would turn micro into mega.
+void toCapital(QChar& character);
+
 /// `moment` without its seconds.
 QDateTime toMinute(const QDateTime& moment);
 

@@ -43,8 +43,7 @@ const std::vector<SavingWindow>& savingWindows() {
         {"AnaRatio", "frmWithCutOff", "30026"},
         {"ShortForm", "frmWithCutOff", "30031", 0, {}, {"txtProfNum"}},
         {"Widal", "frmWithCutOff", "30035", 0, {}, {"txtProfNum"}},
-        // The sample number is logged with the first save, and never shown again.
-        {"Prothrombin", "frmNormalRange", "30100", 0, {}, {"txtAccNum"}},
+        {"Prothrombin", "frmNormalRange", "30100"},
         {"Coombs", "frmNormalRange", "30100", 1},
         {"BleedingTime", "frmNormalRange", "30100", 2},
         {"SingleNormalRange", "frmNormalRange", "30100", 4},

@@ -12,7 +12,7 @@ SELECT s.Exam, s.Result AS Value, s.Unit,
        round(iif(v.Operator = '*', s.Number * v.Factor, s.Number / v.Factor), 4) AS ConventionalResult,
        v.cUnit AS ConventionalUnit, ifnull(v.cNValue, v.cMin || ' - ' || v.cMax) AS ConventionalNormalValue,
        nullif(b.RequestNum, b.OpenedNum) AS OtherRequest, b.VerifyDate
-FROM vwLabExamEntryRequest b
+FROM vwLabRequestBatch b
 JOIN vwLabExamEntryResult s ON s.RequestNum = b.RequestNum
 LEFT JOIN tbCoLabValues v ON v.Code = s.ExamID
 WHERE b.OpenedNum = :RequestNum AND (b.RequestNum = b.OpenedNum OR :EntryMode <> '0')

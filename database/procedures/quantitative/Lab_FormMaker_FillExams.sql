@@ -3,9 +3,6 @@ PROCEDURE Lab_FormMaker_FillExams(:RequestNum, :EntryMode);
 
 SELECT x.Code AS ExamID, x.Exam, ifnull(x.sUnit, '') AS Unit, x.RequestNum AS "Lab#"
 FROM vwLabExamToFill x
-WHERE x.RequestNum IN (
-    SELECT b.RequestNum FROM vwLabRequestBatch b
-    WHERE b.OpenedNum = :RequestNum
-      AND (b.RequestNum = b.OpenedNum
-           OR :EntryMode <> '0' AND NOT EXISTS (SELECT 1 FROM tbLabLogbook WHERE RequestNum = b.RequestNum)))
+WHERE x.RequestNum IN (SELECT RequestNum FROM vwLabRequestBatch
+                       WHERE OpenedNum = :RequestNum AND (RequestNum = OpenedNum OR :EntryMode <> '0' AND NOT IsSaved))
 ORDER BY x.RequestNum, x.Sequence;

@@ -4,10 +4,6 @@ PROCEDURE Lab_FormMaker_FillReagentValues(:RequestNum, :EntryMode);
 SELECT x.RequestNum, x.Code, x.Exam, '' AS sResult, x.sNValue, x.sUnit, x.sMin, x.sMax,
        x.cNValue, x.cUnit, x.cMin, x.cMax, x.Factor, x.FormType
 FROM vwLabExamToFill x
-WHERE x.RequestNum IN (
-    SELECT b.RequestNum FROM vwLabRequestBatch b
-    WHERE b.OpenedNum = :RequestNum
-      AND (b.RequestNum = b.OpenedNum
-           OR :EntryMode <> '0' AND NOT EXISTS (SELECT 1 FROM tbLabLogbook WHERE RequestNum = b.RequestNum)
-              AND NOT EXISTS (SELECT 1 FROM tbLabInstrumentDLHemaResult WHERE RequestNum = b.RequestNum)))
+WHERE x.RequestNum IN (SELECT RequestNum FROM vwLabRequestBatch
+                       WHERE OpenedNum = :RequestNum AND (RequestNum = OpenedNum OR :EntryMode <> '0' AND NOT IsSaved))
 ORDER BY x.RequestNum, x.Sequence;
