@@ -116,7 +116,10 @@ TEST_F(PapSmear, BethesdaReportNamesEachFindingAsItsBoxDoes) {
     const QString none = reportWith(47);
     for (int box = 0; box < 47; ++box) {
         const QString finding = letters(captions[box]);
-        EXPECT_EQ(reportWith(box).count(finding), none.count(finding) + 1) << captions[box].toStdString();
+        const QString report = reportWith(box);
+        EXPECT_EQ(report.count(finding), none.count(finding) + 1) << captions[box].toStdString();
+        for (const char* diagnosis : {"carcinoma", "hsil", "endometrialcells"})
+            EXPECT_EQ(report.contains(diagnosis), finding.contains(diagnosis)) << captions[box].toStdString();
     }
 }
 
