@@ -60,6 +60,11 @@ void focusWithEnter(Window& window, QWidget* from, QWidget* to) {
 
 QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
     writeChoices(window, list, box);
+    // A closed list chooses by first letter, so text meant for another box would replace this one's value.
+    window.onKeyPress(list, [](QChar& character) {
+        if (character.isPrint())
+            character = {};
+    });
     window.onKeyDown(box, [list](Key& key) {
         const bool withAlt = key.modifiers.testFlag(Qt::AltModifier);
         key.consumed = key.code == (withAlt ? Qt::Key_Down : Qt::Key_F4);

@@ -110,6 +110,9 @@ TEST_F(Crossmatching, IsFilledWithTheKeyboardAlone) {
     enter(box(4), "COMPATIBLE\n");
     EXPECT_EQ(focus(), "cboComponent");
     picture("frmCrossmatching-list-focus");
+    // Meant for the minor side, this must not choose "CRYOPRECIPITATE".
+    type("COMPATIBLE");
+    EXPECT_EQ(text(box(1)), "");
     press(Qt::Key_Down);
     type("\n");
     EXPECT_EQ(focus(), box(1));
