@@ -115,12 +115,19 @@ void frmAPAS::attachKeys() {
         if (box != txtResult[DrvvtRatio])
             moveOnWithEnter(*this, {box});
     }
-    // Not a Tab: from the remarks it would lead to the release time, and the next result would be typed into that.
-    onKeyDown(txtResult[DrvvtRatio], [this](const Key& key) {
-        if (!key.isEnter())
-            return;
+    // A plain Tab would lead from here to the release time, and the next result would be typed into that.
+    const auto toAntibodies = [this] {
         sstbMain->setCurrentIndex(Antibodies);
         txtResult[IgG]->setFocus(Qt::TabFocusReason);
+    };
+    onKeyDown(txtResult[DrvvtRatio], [=](const Key& key) {
+        if (key.isEnter())
+            toAntibodies();
+    });
+    onKeyDown(txtResult[Kct], [=](Key& key) {
+        key.consumed = key.code == Qt::Key_Tab && key.modifiers == Qt::NoModifier;
+        if (key.consumed)
+            toAntibodies();
     });
 }
 

@@ -79,6 +79,11 @@ TEST_F(Antiphospholipid, TakesOnlyNumbersAndEnterLeadsToTheAntibodies) {
     press(Qt::Key_Backspace);
     type("\n1\n2\n4\n5\n6\t3");
     EXPECT_TRUE(find("txtResult(3)")->isVisible());
+    for (const char* key : {"\n", "\t"}) {
+        click("txtResult(3)");
+        type(key);
+        EXPECT_EQ(focus(), "txtResult(7)");
+    }
     click("txtResult(6)");
     type("\n7\n8\n");
     EXPECT_THAT(texts("txtResult", 9), ElementsAre("30.5", "1", "2", "3", "4", "5", "6", "7", "8"));
