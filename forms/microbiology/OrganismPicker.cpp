@@ -72,8 +72,11 @@ void OrganismPicker::open(int index) {
 
 void OrganismPicker::close() {
     pctBacteria->hide();
-    End_Renaming();
+    const bool listWasFrozen = renamed.has_value();
     txtBacteria->clear();
+    End_Renaming();
+    if (listWasFrozen)
+        Fill_Organisms("");
 }
 
 void OrganismPicker::Choose_Selected() {

@@ -188,6 +188,7 @@ TEST_F(Sensitivity, PicksAddsAndRenamesOrganisms) {
 
     clickCell("lstBacteria", 1, 1);
     click("cmdEdit");
+    enter("txtBacteria", "");
     click("txtOrgComment(0)");
     click("txtOrg(2)");
     EXPECT_EQ(text("cmdAdd"), "Add");
