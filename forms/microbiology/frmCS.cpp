@@ -21,6 +21,12 @@ constexpr std::array noGrowthPhrases{
 
 constexpr int organismCount = SensitivityTable::organismCount;
 
+Label* captionWithKey(const QString& caption, QWidget* control) {
+    auto* label = new Label(caption);
+    label->setBuddy(control);
+    return label;
+}
+
 Frame* codesLegend() {
     return group("Codes", table({
                               {heading("S"),
@@ -101,8 +107,6 @@ frmCS::frmCS() : ResultForm("frmCS", {}) {
 QLayout* frmCS::preliminaryPage() {
     reported.time->setDisplayFormat("HH:mm:ss");
     setTexts(optFinal, {"&Yes", "&No"});
-    auto* inoculation = new Label("Date of &Inoculation :");
-    inoculation->setBuddy(dtInoculation);
     QLayout* readings = fields({{"Pus Cells", txtPus},
                                 {"Epithelial Cells", txtEpith},
                                 {"Gram Stain Reading", txtGSReading},
@@ -114,8 +118,8 @@ QLayout* frmCS::preliminaryPage() {
              {"Date Received", finished},
              {"LRA Logbook Time", lra}},
             {{"Method", txtMethod},
-             {"Date / Time Reported", reported},
-             {inoculation, row({dtInoculation, stretch()})},
+             {captionWithKey("&Date / Time Reported", reported.date), reported},
+             {captionWithKey("Date of &Inoculation :", dtInoculation), row({dtInoculation, stretch()})},
              {"Colony Count :", txtColony}},
         }),
         grow(row({grow(group("Specimen / Site", column({grow(rtfSpecimen), readings}))),
