@@ -93,17 +93,18 @@ INSERT INTO tbCoLabInterpretation VALUES
     ('602', 'MRSA', 'Methicillin-resistant. Contact precautions are advised.'),
     ('602', 'Normal flora', 'Normal flora only. No pathogen isolated.');
 
--- An earlier, verified urine culture.
+-- An earlier, verified urine culture. Its window and report caption the submitted time "Released" and the finished
+-- time "Received".
 INSERT INTO tbLabRequest (RequestNum, HospNum, LabExamID, RefNum, RequestDate)
 VALUES ('60006', 'H1005', '602', 'CS60006', '2026-03-09 10:05:00');
-EXEC OstravelDLL_SaveToLogbook SELECT '60006', '', 'MT02', '03/09/2026 10:30 AM', '03/09/2026 10:35 AM', 'M-26-0148';
+EXEC OstravelDLL_SaveToLogbook SELECT '60006', '', 'MT02', '03/11/2026 02:15 PM', '03/09/2026 10:35 AM', 'M-26-0148';
 EXEC Lab_Save_CSCodes SELECT '60006', column1, column2, '1', column3, column4 FROM (VALUES
     ('AMP', '+17', '6', 'R'), ('CRO', '+23', '28', 'S'), ('CIP', '+26', '23', 'I'), ('GEN', '+15', '20', 'S'),
     ('MEM', '+23', '30', 'S*'), ('NIT', '+17', '21', 'S'), ('SXT', '+16', '8', 'R'));
 EXEC Lab_Save_CSResult SELECT '0', '60006', '03/11/2026 02:10 PM', 'Urine, midstream clean catch',
     'Growth of gram-negative bacilli after 24 hours.', '>100,000 CFU/mL', '03/09/2026', '', '', '', 'M-26-0148',
-    '03/09/2026 10:30 AM', '03/09/2026 10:35 AM', '', 'Escherichia coli', '', '', '', 'Disk diffusion',
-    '03/11/2026 02:15 PM', 'Heavy growth.', '', '', '', 'Many', 'Few', 'Gram-negative bacilli', '', 'MT02';
+    '03/11/2026 02:15 PM', '03/09/2026 10:35 AM', '', 'Escherichia coli', '', '', '', 'Disk diffusion',
+    '03/09/2026 10:30 AM', 'Heavy growth.', '', '', '', 'Many', 'Few', 'Gram-negative bacilli', '', 'MT02';
 EXEC LAB_Save_VerifyResults SELECT '60006', 'MT03';
 EXEC Lab_UpdateMedTech SELECT '60006', 'MT03', 'D201', 'MT02', '';
 UPDATE tbLabLogbook SET ResultDate = '2026-03-11 14:10:00', VerifyDate = '2026-03-11 14:20:00' WHERE RequestNum = '60006';
