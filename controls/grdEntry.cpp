@@ -270,6 +270,7 @@ void grdEntry::Enter_Cell() {
     const bool isOpen = isOpenForEntry(Row(), col());
     const int kind = isOpen ? settingsOf(col()).editorKind : TextOnly;
     scrollTo(currentIndex());
+    cursorBeforeScroll.reset();
     UpDown->setVisible(kind == WithSpinner);
     cmdEntry->setVisible(kind != WithSpinner && kind != TextOnly);
     if (!isOpen)
@@ -398,7 +399,10 @@ void grdEntry::keyPressEvent(QKeyEvent* event) {
 void grdEntry::Grid_Key(QKeyEvent& event) {
     // Scrolling has hidden the editor: the key is meant for it all the same.
     if (isOpenForEntry(Row(), col())) {
+        const std::optional<int> cursor = cursorBeforeScroll;
         Enter_Cell();
+        if (cursor)
+            txtEntry->setCursorPosition(*cursor);
         txtEntry->event(&event);
         return;
     }
@@ -473,6 +477,8 @@ void grdEntry::updateGeometries() {
 
 void grdEntry::scrollContentsBy(int dx, int dy) {
     FlexGrid::scrollContentsBy(dx, dy);
+    if (!txtEntry->isHidden() && !txtEntry->hasSelectedText())
+        cursorBeforeScroll = txtEntry->cursorPosition();
     hideEditor();
     cmdEntry->hide();
 }

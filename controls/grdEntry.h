@@ -4,6 +4,7 @@
 #include "platform/ui/Window.h"
 
 #include <array>
+#include <optional>
 
 namespace ostravel {
 
@@ -134,6 +135,8 @@ private:
     qint64 spinnerValue = 0;
     int backColour = 0;
     int foreColour = 0;
+    /// Where the typing goes on after a scroll has hidden the editor in mid-entry.
+    std::optional<int> cursorBeforeScroll;
     /// The grid holds the focus only for the editor, which does not count as getting it.
     bool passingFocus = false;
 };

@@ -104,6 +104,10 @@ TEST_F(EntryGrid, ScrollingHidesTheEditorAndTypingBringsItBack) {
     type("42");
     EXPECT_EQ(grid->TextMatrix(1, 1), "42");
     EXPECT_EQ(find("txtEntry")->geometry().topLeft(), grid->cellRect(1, 1).topLeft());
+
+    start([&] { grid->scrollToBottom(); });
+    type("7");
+    EXPECT_EQ(grid->TextMatrix(1, 1), "427") << "a scroll in mid-entry costs no digits";
 }
 
 TEST_F(EntryGrid, OffersAButtonOrASpinner) {
