@@ -76,9 +76,11 @@ private:
     void Search_ResultTemplate();
     void Open_MultiLine();
     void Follow_Cell(const QString& caption);
+    int multiLineColumn() const;
+    void Take_MultiLine();
     void Close_MultiLine();
 
-    bool Save_Result() override { return Save_ResultRows(); }
+    bool Save_Result() override;
     bool Save_ResultRows();
     RowStatement rowStatement(int row) const;
     void Prepare_SignOff(frmMedTech& signOff) override { signOff.Enable_Verifier(blnVerifyOnSave); }
@@ -122,13 +124,10 @@ frmWithNormalValues::frmWithNormalValues()
 
     grid->markedRow = [this] { return txtEditCell->text().toInt(); };
     grid->RowColChange.add([this] { Follow_Cell("Result of:"); });
-    grid->Change.add([this] {
-        if (grid->col() == SiResult)
-            Follow_Cell("Edit Result of:");
-    });
+    grid->Change.add([this] { Follow_Cell(grid->col() == SiResult ? "Edit Result of:" : "Result of:"); });
     onClick(cmdMultiLine, [this] { grid->col() == Code ? showMessage("Please select an exam.") : Open_MultiLine(); });
     onClick(cmdEnterEdit, [this] {
-        grid->setText(txtNewEntry->text());
+        Take_MultiLine();
         Close_MultiLine();
     });
     onClick(cmdCloseEdit, [this] { Close_MultiLine(); });
@@ -350,9 +349,6 @@ void frmWithNormalValues::Search_ResultTemplate() {
 }
 
 void frmWithNormalValues::Open_MultiLine() {
-    // From the examination's name, say, the text could go nowhere.
-    if (!grid->takesText() && grid->col() != ConvRange)
-        grid->setCol(entryColumn);
     if (frEditResult->isHidden())
         Follow_Cell("Result of:");
     frEditResult->show();
@@ -360,10 +356,21 @@ void frmWithNormalValues::Open_MultiLine() {
     txtNewEntry->moveCursor(QTextCursor::End);
 }
 
-/// The multi-line box writes the current cell, so it always shows that cell and names its examination.
+/// The current column, or the result where the text could go nowhere, as from the examination's name.
+int frmWithNormalValues::multiLineColumn() const {
+    return grid->takesText() || grid->col() == ConvRange ? grid->col() : entryColumn;
+}
+
+/// The multi-line box always shows the cell that it would write, and names its examination.
 void frmWithNormalValues::Follow_Cell(const QString& caption) {
     frEditResult->setCaption(caption + grid->currentText(Exam));
-    txtNewEntry->setText(grid->TextMatrix(grid->Row(), grid->col()));
+    txtNewEntry->setText(grid->TextMatrix(grid->Row(), multiLineColumn()));
+}
+
+void frmWithNormalValues::Take_MultiLine() {
+    const QString text = txtNewEntry->text();
+    grid->setCol(multiLineColumn());
+    grid->setText(text);
 }
 
 void frmWithNormalValues::Close_MultiLine() {
@@ -382,6 +389,12 @@ frmWithNormalValues::RowStatement frmWithNormalValues::rowStatement(int row) con
             {cells, QString::number(row), state.strAccessionNum, state.strRemarks, "",
              dateTimeText(state.dteSampleSubmitted) + ' ', state.dteLRATime, state.strLogbookArg, state.strEmployeeCode,
              verifies ? "Y" : "N", state.strResultMethod, state.dteDateFinished}};
+}
+
+bool frmWithNormalValues::Save_Result() {
+    if (frEditResult->isVisible() && txtNewEntry->document()->isModified())
+        Take_MultiLine();
+    return Save_ResultRows();
 }
 
 bool frmWithNormalValues::Save_ResultRows() {

@@ -173,6 +173,23 @@ TEST_F(NormalValues, TheMultiLineBoxWritesTheResultOfItsRow) {
     EXPECT_EQ(results(4) + '|' + cell(4, 13), "2|77.34|38.67");
 }
 
+TEST_F(NormalValues, NoTextOfTheMultiLineBoxIsDropped) {
+    openAtResults(lipids);
+    type("5");
+    press(Qt::Key_F6);
+    clickCell("grdEntry", 2, 2);
+    click("txtNewEntry");
+    type("2");
+    click("cmdEnterEdit");
+    EXPECT_EQ(results(1) + ' ' + results(2), "5|193.35 2|177.14") << "the row was chosen by its name";
+
+    type("\n");
+    press(Qt::Key_F6);
+    type("Lipemic\nRepeat");
+    saveWith("cmdVerify");
+    EXPECT_EQ(calls.to(saveRow).value(2).value(2), "Lipemic\r\nRepeat") << "saved with the box still open";
+}
+
 TEST_F(NormalValues, SearchesServeTheCurrentRowAndCancellingChangesNothing) {
     openAtResults(lipids);
     type("\n2");
