@@ -140,6 +140,13 @@ TEST_F(CutOff, LooksUpTheThresholdOfTheTypedValue) {
     type("5\n");
     EXPECT_THAT(calls.last("Lab_FormMaker_ThresholdValue"), ElementsAre("30024", "0", "75", "325"));
     EXPECT_EQ(entries(1), "75|IU/mL|10 and above: immune");
+
+    for (const auto& [value, threshold] :
+         {std::pair{"<5", "Below 5: not immune"}, {"POSITIVE", ""}, {"> 1,000", "10 and above: immune"}}) {
+        press(Qt::Key_Left);
+        type(value + QString("\n"));
+        EXPECT_EQ(entries(1), value + QString("|IU/mL|") + threshold);
+    }
 }
 
 TEST_F(CutOff, AShortFormLogsEachRequestAndVerifiesOnlyItsOwn) {
