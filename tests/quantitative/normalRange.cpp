@@ -61,7 +61,7 @@ TEST_F(NormalRange, LogsTheReleasedTimeAndPrintsTheSampleNumber) {
     saveWith("cmdPrint");
     EXPECT_THAT(calls.last("OstravelDLL_SaveToLogbook"),
                 ElementsAre(request, "", "MT01", submittedAt, finishedAt, "PT-4"));
-    EXPECT_THAT(reportText(), Holds("18 Acacia Avenue", "PT-4"));
+    EXPECT_THAT(reportText(), Holds("18 Acacia Avenue", "PT-4", "Released " + QString(finishedAt)));
 }
 
 TEST_F(NormalRange, ASavedResultBringsItsOwnPanel) {
