@@ -53,9 +53,12 @@ void Resize_Form(QWidget* frm) {
     frm->setGeometry({room.topLeft(), QSize(frm->width() * across, frm->height() * down).boundedTo(room.size())});
 
     // The layouts move and size the controls. Text grows only as far as both directions have room for it.
-    QFont font = frm->font();
-    font.setPixelSize(frm->fontInfo().pixelSize() * std::min(across, down));
-    frm->setFont(font);
+    QList<std::pair<QWidget*, QFont>> fonts;
+    for (QWidget* widget : frm->findChildren<QWidget*>() << frm)
+        fonts.emplaceBack(widget, widget->font())
+            .second.setPixelSize(widget->fontInfo().pixelSize() * std::min(across, down));
+    for (const auto& [widget, font] : fonts)
+        widget->setFont(font);
 }
 
 QString Convert_Value(const QString& strFactor, const QString& strValue, const QString& strCode, Conversion direction) {

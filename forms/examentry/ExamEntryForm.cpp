@@ -80,7 +80,8 @@ void ExamEntryForm::Save_Row(const SaveRow& row, const QString& progress) {
     pbarSave->show();
     // Painted at once: no event may be handled while the transaction is open.
     layout()->activate();
-    repaint();
+    pbarSave->repaint();
+    lblProgress->repaint();
 
     cnLab().execute("OstravelDLL_SaveIndividualResultEntries", {row.requestNum,
                                                                 row.lowLimit,

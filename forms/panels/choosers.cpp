@@ -2,28 +2,9 @@
 
 #include "platform/data/formats.h"
 
-#include <QCalendarWidget>
-
 namespace ostravel {
 
 namespace {
-
-/// A date picker has no signal for the opening of its calendar.
-class ShowWatcher : public QObject {
-public:
-    ShowWatcher(QWidget* watched, std::function<void()> handler) : QObject(watched), handler(std::move(handler)) {
-        watched->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            guarded(handler);
-        return false;
-    }
-
-private:
-    std::function<void()> handler;
-};
 
 QWidget* cover(Window& window, TextBox* box, QWidget* chooser) {
     constexpr int buttonWidth = 20;
@@ -77,7 +58,7 @@ QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
 QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
     const auto write = [=] { box->setText(dateText(picker->date())); };
     on(picker, &QDateTimeEdit::dateChanged, write);
-    new ShowWatcher(picker->calendarWidget(), write);
+    picker->DropDown.add(write);
     focusWithEnter(window, picker, box);
     return cover(window, box, picker);
 }

@@ -261,6 +261,12 @@ void frmCrossmatching::Fill_Results() {
         Preset_UnitDates(QDateTime::currentDateTime());
         txtExtraction->setText(saved->text("result22"));
         txtExpiration->setText(saved->text("result26"));
+        // Opening a calendar writes its date into the box, so it must stand on the saved one.
+        for (const auto& [picker, box] :
+             {std::pair{extraction.date, txtExtraction}, {expiration.date, txtExpiration}}) {
+            const QSignalBlocker quiet(picker);
+            picker->setValue(parseDateTime(box->text()));
+        }
         cboComponent->setText(txtResult[Component]->text());
     }
     reagents->Show_ChargedReagent();

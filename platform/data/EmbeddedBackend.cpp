@@ -83,9 +83,13 @@ struct EmbeddedBackend::Database : QSqlDatabase {
     Database() : QSqlDatabase(addDatabase("QSQLITE", QUuid::createUuid().toString())) {}
     ~Database() {
         const QString name = connectionName();
+        prepared.clear();
         QSqlDatabase::operator=({});
         removeDatabase(name);
     }
+
+    /// By their text. Outside values are always bound, so there are only as many as the program has statements.
+    std::map<QString, QSqlQuery> prepared;
 };
 
 EmbeddedBackend::~EmbeddedBackend() = default;
@@ -192,17 +196,21 @@ Recordset EmbeddedBackend::run(const SqlScript& script, const QVariantList& argu
 }
 
 Recordset EmbeddedBackend::run(const QString& sql, const QVariantList& arguments) {
-    QSqlQuery query(*database);
+    const auto [entry, isNew] = database->prepared.try_emplace(sql, *database);
+    QSqlQuery& query = entry->second;
     query.setForwardOnly(true);
     Recordset rows;
-    if (query.prepare(sql)) {
-        for (const QVariant& argument : arguments)
-            query.addBindValue(argument);
+    if (!isNew || query.prepare(sql)) {
+        for (int index = 0; index < arguments.size(); ++index)
+            query.bindValue(index, arguments[index]);
         if (query.exec())
             rows = readRows(query);
     }
-    if (const QSqlError error = query.lastError(); error.isValid())
+    if (const QSqlError error = query.lastError(); error.isValid()) {
+        database->prepared.erase(entry);
         fail(Error::DatabaseFailed, error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    }
+    query.finish();
     return rows;
 }
 

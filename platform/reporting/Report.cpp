@@ -50,11 +50,13 @@ public:
             fail(Error::InvalidFileFormat, file.fileName() + " is not a report file.");
 
         for (const QString& line : text.split('\n')) {
+            if (!line.startsWith('@')) {
+                section->append(line).append('\n');
+                continue;
+            }
             const QString word = line.section(' ', 0, 0);
-            const QString rest = line.section(' ', 1).trimmed();
-            if (!line.startsWith('@'))
-                *section += line + '\n';
-            else if (word == "@include")
+            const QString rest = line.mid(word.size()).trimmed();
+            if (word == "@include")
                 read(QFileInfo(file).dir().filePath(rest), depth + 1);
             else if (!apply(word, rest))
                 fail(Error::InvalidFileFormat, file.fileName() + " has a line that cannot be read: " + line);
@@ -132,7 +134,7 @@ void Report::setParameter(const QString& name, const QString& value) {
 }
 
 Report::Content Report::render() const {
-    TemplateData data{.texts = definitions};
+    TemplateData data;
     data.texts["reportname"] = name;
     data.texts["reporttitle"] = title;
     for (const Parameter& parameter : parameters)
@@ -153,7 +155,12 @@ Report::Content Report::render() const {
         data.markup["subreport." + key] = content.body;
         hasResult |= content.hasResult;
     }
-    return {fillTemplate(bodyTemplate, data), fillTemplate(footerTemplate, data), hasResult};
+    const auto fillIn = [&](QString source) {
+        for (const auto& [defined, text] : definitions.asKeyValueRange())
+            source.replace("{{" + defined + "}}", text, Qt::CaseInsensitive);
+        return fillTemplate(source, data);
+    };
+    return {fillIn(bodyTemplate), fillIn(footerTemplate), hasResult};
 }
 
 } // namespace ostravel

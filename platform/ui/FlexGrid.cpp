@@ -82,7 +82,10 @@ QString FlexGrid::TextMatrix(int row, int column) const {
 
 void FlexGrid::setTextMatrix(int row, int column, const QString& text) {
     requireCell(row, column);
-    (row == 0 ? horizontalHeaderItem(column) : cell(row, column))->setText(text);
+    if (QTableWidgetItem* found = row == 0 ? horizontalHeaderItem(column) : item(row - 1, column))
+        found->setText(text);
+    else if (!text.isEmpty())
+        setItem(row - 1, column, new QTableWidgetItem(text));
 }
 
 QTableWidgetItem* FlexGrid::cell(int row, int column) {

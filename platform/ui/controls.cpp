@@ -3,7 +3,9 @@
 #include "platform/data/formats.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/look.h"
+#include "platform/ui/messages.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -196,6 +198,12 @@ QDate DatePicker::value() {
 void DatePicker::setValue(const QDateTime& moment) {
     if (moment.isValid())
         setDate(moment.date());
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event) {
+    Picker::mousePressEvent(event);
+    if (QApplication::activePopupWidget())
+        guarded([this] { DropDown(); });
 }
 
 TimePicker::TimePicker() : Picker("hh:mm:ss AP") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Event.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -139,6 +141,12 @@ public:
 
     QDate value();
     void setValue(const QDateTime& moment) override;
+
+    /// The calendar has opened.
+    Event<> DropDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 class TimePicker : public Picker {

@@ -27,6 +27,11 @@ QBoxLayout* box(QBoxLayout::Direction direction, const Items& items) {
 }
 
 QWidget* setContent(QWidget* container, const Item& content, int inset) {
+    // Otherwise every control inside would change its font and colours twice on its way into the window.
+    if (!container->parentWidget()) {
+        container->setFont(windowFont());
+        container->setPalette(windowPalette());
+    }
     QLayout* layout = content.layout ? content.layout : column({content});
     layout->setContentsMargins(inset, inset, inset, inset);
     container->setLayout(layout);

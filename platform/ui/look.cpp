@@ -16,7 +16,9 @@ QFont windowFont() {
     return font;
 }
 
-QPalette windowPalette() {
+namespace {
+
+QPalette makePalette() {
     QPalette palette(QColor(0xEC, 0xEF, 0xF3), colours::window);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Highlight, QColor(0x2F, 0x74, 0xB5));
@@ -25,6 +27,13 @@ QPalette windowPalette() {
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x50, 0x55, 0x5A));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x75, 0x7A));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x90, 0x95, 0x9A));
+    return palette;
+}
+
+} // namespace
+
+QPalette windowPalette() {
+    static const QPalette palette = makePalette();
     return palette;
 }
 

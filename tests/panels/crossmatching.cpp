@@ -135,6 +135,12 @@ TEST_F(Crossmatching, WritesAUnitDateOnlyWhenTheUserTurnsToItsCalendar) {
     EXPECT_EQ(text("txtExtraction"), today.addDays(-1).toString("MM/dd/yyyy"));
     type("\n");
     EXPECT_EQ(focus(), "txtExtraction");
+
+    saveWith("cmdVerify");
+    open(crossmatch);
+    openCalendar("DTextractionDate");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("txtExtraction"), today.addDays(-1).toString("MM/dd/yyyy"));
 }
 
 TEST_F(Crossmatching, TypesThePatientsBlood) {

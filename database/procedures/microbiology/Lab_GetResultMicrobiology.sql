@@ -9,7 +9,11 @@ PROCEDURE Lab_GetResultMicrobiology(:RequestNum, :Mode, :Category, :TestGroup, :
 SELECT * FROM (
     WITH stored AS (
         SELECT *, row_number() OVER (PARTITION BY RowKey ORDER BY Sequence) AS Occurrence
-        FROM tbLABResultMicrobiology WHERE RequestNum = :RequestNum
+        FROM tbLABResultMicrobiology s
+        WHERE RequestNum = :RequestNum
+          -- Only for speed: the window reads each of its eight grids by itself.
+          AND NOT (:Mode = '3' AND EXISTS (SELECT 1 FROM tbLab_BuildMicroPanel p WHERE p.RowKey = s.RowKey
+                                           AND (p.Category <> :Category OR p.TestGroup <> :TestGroup)))
     ), recorded AS (
         SELECT *, row_number() OVER (PARTITION BY RowKey ORDER BY Sequence DESC) AS Age
         FROM tbLABResultMicrobiologyAdd WHERE RequestNum = :RequestNum
