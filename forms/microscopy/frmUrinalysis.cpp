@@ -45,7 +45,7 @@ constexpr CountRow countRows[] = {
 constexpr std::array maleRangeColumns{13, 11, 17, 19, 15, 3, 1, 7, 9, 5};
 
 /// Positions in the saved row.
-enum Saved { Findings = 1, Remarks = 22, Finished = 24, Counts = 33, Ranges = 44 };
+enum Saved { Findings = 1, Counts = 33, Ranges = 44 };
 
 class frmUrinalysis : public ResultForm {
 public:
@@ -130,12 +130,12 @@ void frmUrinalysis::Fill_Results() {
         return Load_RefRange(state.strSex);
 
     Show_Header(*saved);
-    finished.setValue(saved->dateTime(Saved::Finished));
+    finished.setValue(saved->dateTime("result24"));
     txtMethod->setText(state.strResultMethod);
     setTexts(xCbo, saved->texts(Saved::Findings, xCbo.size()));
     setTexts(xcboHPF, saved->texts(Saved::Counts, xcboHPF.size()));
     setTexts(xcboRR, saved->texts(Saved::Ranges, xcboRR.size()));
-    rtfComments->setText(saved->text(Saved::Remarks));
+    rtfComments->setText(saved->text("result22"));
     reagents->Show_ChargedReagent();
 }
 
