@@ -161,8 +161,8 @@ CREATE TABLE tbLabInstrumentDLHemaResult (RequestNum TEXT COLLATE NOCASE REFEREN
 CREATE INDEX ixLabInstrumentDLHemaResult ON tbLabInstrumentDLHemaResult (RequestNum);
 
 -- Each request with itself, and with the requests that an entry mode other than 0 takes along: the patient's single
--- examinations of the same form type, section and specimen on the same charge slip. They share one header, so they
--- are either all without a result or saved from the same sample. What an instrument has filled is never taken along.
+-- examinations of the same form type, section and specimen on the same charge slip. A save writes one header to all,
+-- so they either have no result yet or have the same header. What an instrument has filled is never taken along.
 CREATE VIEW vwLabRequestBatch AS
 SELECT own.RequestNum AS OpenedNum, other.RequestNum, other.Code, other.FormType, otherLog.VerifyDate,
        otherLog.RequestNum IS NOT NULL AS IsSaved
@@ -174,6 +174,8 @@ WHERE other.RequestNum = own.RequestNum
    OR own.FormType NOT IN ('P', 'H', '4') AND other.FormType = own.FormType AND other.HospNum = own.HospNum
       AND other.SectionID IS own.SectionID AND other.Specimen IS own.Specimen
       AND otherLog.AccessionNum IS ownLog.AccessionNum AND otherLog.SampleSubmitted IS ownLog.SampleSubmitted
+      AND otherLog.LRATime IS ownLog.LRATime AND otherLog.DateFinished IS ownLog.DateFinished
+      AND otherLog.Method IS ownLog.Method AND otherLog.Remarks IS ownLog.Remarks
       AND NOT EXISTS (SELECT 1 FROM tbLabInstrumentDLHemaResult WHERE RequestNum IN (own.RequestNum, other.RequestNum));
 
 CREATE TABLE tbStockCard (

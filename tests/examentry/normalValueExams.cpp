@@ -77,6 +77,14 @@ TEST_F(NormalValueExams, TakesAlongOnlyRequestsThatCanShareTheHeader) {
     EXPECT_THAT(requestsShown("40002", 1), ElementsAre("40002"));
     EXPECT_THAT(requestsShown("40003", 1), ElementsAre("40003", "40004"));
 
+    // Of the same sample, but a save together would overwrite the remarks of one with those of the other.
+    begin("40003", 1);
+    saveWith("cmdSave");
+    begin("40004");
+    enter("txtRemarks", "Hemolysed");
+    saveWith("cmdSave");
+    EXPECT_THAT(requestsShown("40002", 1), ElementsAre("40002", "40003"));
+
     sql("update tbLabRequest set HospNum = 'H1001' where RequestNum = '40006'");
     sql("insert into tbLabInstrumentDLHemaResult (RequestNum) values ('40007')");
     EXPECT_THAT(requestsShown(firstOfThreeRanges, 1), ElementsAre(firstOfThreeRanges));
