@@ -211,6 +211,7 @@ TEST_F(NormalValueExams, PrintsTheReportOfTheSection) {
             expected << QStringList{each.request, "2", table};
         EXPECT_THAT(calls.to("Lab_ExamEntry_GetResults"), testing::UnorderedElementsAreArray(expected));
         EXPECT_EQ(frontWidget()->windowTitle(), sharedState().strExamName);
+        EXPECT_THAT(reportText(), Holds(QString("Collected ") + finishedAt));
         closeAll();
     }
 }

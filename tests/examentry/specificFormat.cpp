@@ -49,7 +49,8 @@ TEST_F(SpecificFormat, SavesBothColumnsLineByLineAndKeepsThemWhenTheFormatChange
                                         QStringList(5, "OstravelDLL_SaveIndividualResultEntries") +
                                         QStringList{"LAB_Save_VerifyResults", "commit"}));
     EXPECT_EQ(frontWidget()->windowTitle(), "Department of Laboratory Medicine");
-    EXPECT_THAT(reportText(), Holds("Site Iliac crest Cellularity 40% Item Result Iron Absent"));
+    EXPECT_THAT(reportText(),
+                Holds("Site Iliac crest Cellularity 40% Item Result Iron Absent", QString("Released ") + finishedAt));
     press(Qt::Key_Escape);
 
     setFormat(2, "Adequacy\r\nSite\r\nCellularity");
