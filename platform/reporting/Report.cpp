@@ -141,8 +141,6 @@ Report::Content Report::render() const {
         data.texts[parameter.name.toLower()] = parameter.value;
     for (const Table& table : tables)
         data.tables[table.alias.toLower()] = readTable(table, parameters);
-    for (const auto& [key, text] : definitions.asKeyValueRange())
-        data.texts[key] = fillTemplate(text, data);
     bool hasResult = !data.tables.value("result").isEmpty();
 
     for (auto [key, child] : subreports) {
