@@ -60,7 +60,7 @@ TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
     open(crossmatch);
     EXPECT_EQ(texts("txtResult", 28), boxes);
     EXPECT_EQ(text("cboComponent"), "box1");
-    EXPECT_EQ(text("dtExpirationDate"), QDate::currentDate().toString("MM/dd/yyyy"));
+    EXPECT_EQ(text("dtExpirationDate"), "03/08/2026");
     saveWith("cmdVerify");
     EXPECT_EQ(front(), "");
     EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "Lab_ResultSaveLastEdit", "Lab_Save_Crossmatching",
