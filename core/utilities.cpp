@@ -54,7 +54,7 @@ void Resize_Form(QWidget* frm) {
 
     // The layouts move and size the controls. Text grows only as far as both directions have room for it.
     QList<std::pair<QWidget*, QFont>> fonts;
-    for (QWidget* widget : frm->findChildren<QWidget*>() << frm)
+    for (QWidget* widget : frm->findChildren<QWidget*>() + QWidgetList{frm})
         fonts.emplaceBack(widget, widget->font())
             .second.setPixelSize(widget->fontInfo().pixelSize() * std::min(across, down));
     for (const auto& [widget, font] : fonts)

@@ -155,6 +155,7 @@ Report::Content Report::render() const {
         data.markup["subreport." + key] = content.body;
         hasResult |= content.hasResult;
     }
+    data.texts["hasresult"] = hasResult ? "yes" : "";
     const auto fillIn = [&](QString source) {
         for (const auto& [defined, text] : definitions.asKeyValueRange())
             source.replace("{{" + defined + "}}", text, Qt::CaseInsensitive);

@@ -31,7 +31,7 @@ TEST_F(Demonstration, EveryReportNamesOnlyWhatTheDatabaseHas) {
         Prepare_Report(report, labDatabase, {});
         report.setParameter("RequestNum", "50001");
         const Report::Content content = report.render();
-        EXPECT_THAT(content.body, Holds("ABELLA, Corazon M.", "NOT VERIFIED"));
+        EXPECT_THAT(content.body, Holds("ABELLA, Corazon M.", "No result is stored", "NOT VERIFIED"));
         EXPECT_THAT(content.footer, Holds("ABELLA, Corazon M."));
     }
 }

@@ -39,6 +39,7 @@ protected:
         fill(prefix);
         saveAndPrint();
         const QString report = reportText();
+        EXPECT_THAT(report, testing::Not(Holds("No result is stored")));
         for (const auto& [key, text] : entered.asKeyValueRange())
             EXPECT_TRUE(isListed(key, GetParam().notPrinted) || report.contains(text.simplified()))
                 << key.toStdString() << " is not on the report";
