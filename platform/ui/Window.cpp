@@ -270,6 +270,8 @@ void Window::trackFocus(QWidget* control, const QFocusEvent& event) {
     const bool validatedLater = reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
     if (event.gotFocus() && !validatedLater && causesValidation(control))
         unvalidated = control;
+    if (event.gotFocus() && reason == Qt::ShortcutFocusReason)
+        QTimer::singleShot(0, this, &Window::settleFocus);
     if (const auto found = handlers.find(control); found != handlers.end())
         guarded([&] { event.gotFocus() ? found->second.gotFocus() : found->second.lostFocus(); });
 }

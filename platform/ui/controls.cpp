@@ -180,6 +180,44 @@ Picker::Picker(const QString& format) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void Picker::finishTyping() {
+    if (!lineEdit()->isModified())
+        return;
+    // Qt would drop a year of two digits.
+    if (const QString year = sectionText(YearSection); year.size() == 2)
+        setDate({2000 + year.toInt(), date().month(), date().day()});
+    interpretText();
+}
+
+void Picker::keyPressEvent(QKeyEvent* event) {
+    const bool isTyped = event->text().size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const QChar typed = isTyped ? event->text().at(0).toUpper() : QChar();
+    if (typed.isDigit()) {
+        // Qt refuses a digit that would make a part too long, or that replaces several parts.
+        const Section part = lineEdit()->selectedText() == text() ? sectionAt(0) : currentSection();
+        if (lineEdit()->hasSelectedText() || sectionText(part).size() == (part == YearSection ? 4 : 2))
+            setSelectedSection(part);
+    } else if (typed.isLetter()) {
+        finishTyping();
+        if (displayedSections().testFlag(AmPmSection) && (typed == 'A' || typed == 'P'))
+            setTime({time().hour() % 12 + (typed == 'P' ? 12 : 0), time().minute(), time().second()});
+        return;
+    } else if (typed.isPrint()) {
+        // A full part has moved on by itself. Qt would now skip the next one too.
+        const int next = currentSectionIndex() + (lineEdit()->hasSelectedText() ? 0 : 1);
+        finishTyping();
+        return setSelectedSection(sectionAt(std::min(next, sectionCount() - 1)));
+    } else if (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete) {
+        finishTyping();
+    }
+    QDateTimeEdit::keyPressEvent(event);
+}
+
+void Picker::focusOutEvent(QFocusEvent* event) {
+    finishTyping();
+    QDateTimeEdit::focusOutEvent(event);
+}
+
 void Picker::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
@@ -190,8 +228,7 @@ DatePicker::DatePicker() : Picker("MM/dd/yyyy") {
 }
 
 QDate DatePicker::value() {
-    if (hasFocus())
-        interpretText();
+    finishTyping();
     return date();
 }
 
@@ -212,8 +249,7 @@ TimePicker::TimePicker() : Picker("hh:mm:ss AP") {
 }
 
 QTime TimePicker::value() {
-    if (hasFocus())
-        interpretText();
+    finishTyping();
     return time();
 }
 

@@ -124,6 +124,7 @@ public:
 };
 
 /// The base of the two pickers. One Tab leaves it; the arrow keys move between its parts.
+/// A moment can be typed as it is written: "3/9/25", "8:10 am".
 class Picker : public QDateTimeEdit {
 public:
     /// Takes its own part of `moment`. An invalid moment changes nothing.
@@ -131,7 +132,11 @@ public:
 
 protected:
     explicit Picker(const QString& format);
+    /// Makes the value agree with a part that is still being typed.
+    void finishTyping();
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
 

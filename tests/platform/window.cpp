@@ -13,7 +13,8 @@ struct frmSample : Window {
         grid->setRows(3);
         grid->setFixedCols(1);
         grid->LockColumn(2);
-        setContent(nullptr, column({txtChecked, txtOther, grid}), row({cmdGo, cmdBack}));
+        setContent(nullptr, column({txtChecked, groupWithKey("&Other", txtOther), grid}),
+                   row({cmdGo, cmdBack, pickers.date, pickers.time}));
         onValidate(txtChecked, [this] { return !txtChecked->text().isEmpty(); });
         onKey(txtChecked, Qt::Key_Return, [this] { sendTab(); });
         onKeyPress(this, [](QChar& character) { character = character == '!' ? QChar() : character.toUpper(); });
@@ -27,6 +28,7 @@ struct frmSample : Window {
     GridEntry* grid = add<GridEntry>("grid", 3);
     Button* cmdGo = add<Button>("cmdGo", "&Go");
     Button* cmdBack = add<Button>("cmdBack", "&Back");
+    PickerPair pickers = addPickers("dtDate", "dtTime");
 };
 
 class Windows : public testing::Test, public Driver {
@@ -42,6 +44,8 @@ protected:
 TEST_F(Windows, ARefusedControlKeepsTheFocusButTrapsNoOne) {
     type("\t\n");
     click("txtOther");
+    press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(focus(), "txtChecked");
     click("cmdGo");
     start([this] { window.cmdGo->click(); });
     press(Qt::Key_Escape);
@@ -65,6 +69,30 @@ TEST_F(Windows, AHandlersErrorIsShownAndLeavesTheEntries) {
     click("cmdGo");
     EXPECT_EQ(dismiss(), (Message{"It went wrong", "Error", QMessageBox::Critical}));
     EXPECT_EQ(text("txtChecked"), "KEPT");
+}
+
+TEST_F(Windows, APickerTakesAMomentAsItIsWrittenAlsoBeforeItIsLeft) {
+    type("x");
+    for (const auto& [picker, keys, moment] : {std::tuple{"dtDate", "03/09/2025", "03/09/2025 06:52 PM"},
+                                               {"dtDate", "03092025", "03/09/2025 06:52 PM"},
+                                               {"dtDate", "1-2-25", "01/02/2025 06:52 PM"},
+                                               {"dtDate", "11/1", "11/01/2026 06:52 PM"},
+                                               {"dtDate", "2/15/202", "02/15/2026 06:52 PM"},
+                                               {"dtDate", "3/9/25\t8:10 am", "03/09/2025 08:10 AM"},
+                                               {"dtTime", "12:05:00 AM", "12/31/2026 12:05 AM"},
+                                               {"dtTime", "1:5a", "12/31/2026 01:05 AM"},
+                                               {"dtTime", "a1201p", "12/31/2026 12:01 PM"},
+                                               {"dtTime", "1", "12/31/2026 01:52 PM"}}) {
+        for (const bool allSelected : {false, true}) {
+            click("txtOther");
+            setPickers("dtDate", "dtTime", "12/31/2026 06:52 PM");
+            click(picker);
+            if (allSelected)
+                press(Qt::Key_A, Qt::ControlModifier);
+            type(keys);
+            EXPECT_EQ(window.pickers.text(), moment) << keys << ", all selected: " << allSelected;
+        }
+    }
 }
 
 TEST_F(Windows, GridCellsTakePreviewedKeysAtOnce) {
