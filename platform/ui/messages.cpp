@@ -4,10 +4,38 @@
 #include "platform/ui/look.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace ostravel {
 
 namespace {
+
+/// A held key and a double click count only in the window where they began. Their repeat would else answer the next
+/// dialog unseen: choose the first row of a list, dismiss an error, or press the button that opens under the pointer.
+class RepeatGuard : public QObject {
+public:
+    RepeatGuard() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress && receiver->isWindowType())
+            return isStray(keyWindow, receiver, static_cast<QKeyEvent*>(event)->isAutoRepeat());
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && receiver->isWidgetType())
+            return isStray(clickWindow, static_cast<QWidget*>(receiver)->window(), type == QEvent::MouseButtonDblClick);
+        return false;
+    }
+
+private:
+    static bool isStray(QPointer<QObject>& begunIn, QObject* window, bool repeats) {
+        if (!repeats)
+            begunIn = window;
+        return window != begunIn;
+    }
+
+    QPointer<QObject> keyWindow;
+    QPointer<QObject> clickWindow;
+};
 
 int showBox(const QString& text, QMessageBox::Icon icon, const QString& title, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton preset) {
@@ -50,6 +78,7 @@ QWidget* frontWindow() {
 int execInFront(QDialog& dialog) {
     const QPointer<QWidget> behind = frontWindow();
     dialog.setAttribute(Qt::WA_QuitOnClose, false);
+    RepeatGuard guard;
     const int result = dialog.exec();
     if (behind && behind->isVisible())
         behind->activateWindow();

@@ -71,6 +71,36 @@ TEST_F(Windows, AHandlersErrorIsShownAndLeavesTheEntries) {
     EXPECT_EQ(text("txtChecked"), "KEPT");
 }
 
+TEST_F(Windows, AHeldKeyRepeatsOnlyInTheWindowWhereItWentDown) {
+    const auto send = [this](Qt::Key key, const QString& text, bool repeated) {
+        start([=, target = frontWidget()->windowHandle()] {
+            QTest::simulateEvent(target, true, key, {}, text, repeated);
+        });
+    };
+    send(Qt::Key_X, "x", false);
+    send(Qt::Key_X, "x", true);
+    EXPECT_EQ(text("txtChecked"), "XX");
+
+    type("\t\t\t\n");
+    send(Qt::Key_Return, "\r", true);
+    EXPECT_EQ(front(), "message");
+    type("\n");
+    EXPECT_EQ(front(), "frmSample");
+}
+
+TEST_F(Windows, TheSecondHalfOfADoubleClickDoesNotAnswerTheDialogThatTheFirstOpened) {
+    type("x");
+    click("cmdGo");
+    const auto centreOf = [](const QWidget* button) { return button->mapToGlobal(button->rect().center()); };
+    start([&, box = frontWidget()] {
+        box->move(box->pos() + centreOf(window.cmdGo) - centreOf(box->findChild<QPushButton*>()));
+    });
+    dismiss();
+    ASSERT_EQ(front(), "message");
+    dismiss();
+    EXPECT_EQ(front(), "frmSample");
+}
+
 TEST_F(Windows, APickerTakesAMomentAsItIsWrittenAlsoBeforeItIsLeft) {
     type("x");
     for (const auto& [picker, keys, moment] : {std::tuple{"dtDate", "03/09/2025", "03/09/2025 06:52 PM"},
