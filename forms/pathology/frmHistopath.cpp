@@ -98,7 +98,10 @@ void frmHistopath::Form_Load() {
     PathologyForm::Form_Load();
     cmdSupplement->setVisible(state.blnEditMode);
     cmdLupus->setVisible(state.blnEditMode && state.strExamName.contains("RENAL"));
-    Preset_Pickers(Get_ServerDate());
+    // The report's moment keeps the workstation's clock until a saved or a new result sets it.
+    const QDateTime serverNow = Get_ServerDate();
+    for (const PickerPair& pickers : {submitted, lra})
+        pickers.setValue(serverNow);
     TabMain->setTabEnabled(NotesPage, false);
 }
 

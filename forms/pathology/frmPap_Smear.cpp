@@ -82,6 +82,7 @@ frmPap_Smear::frmPap_Smear()
     reported.time->setDisplayFormat("HH:mm:ss");
     setButtonTips("For Med Tech");
     moveOnWithEnter(*this, {txtAccNum});
+    cmdExam->setObjectName("cmdExam(1)");
 
     for (QAbstractButton* option : {optPregnant[1], optCondition[0], optEpith[1], optHormonal[0]})
         option->setChecked(true);

@@ -145,6 +145,7 @@ frmPapsmear::frmPapsmear()
     fill(add<Frame>("fraResident", "Resident Pathologist"), resident.boxes());
     fill(add<Frame>("fraReported", "Date \\ Time Reported"), reported);
     moveOnWithEnter(*this, {txtAccNum});
+    cmdExam->setObjectName("cmdExam(0)");
 }
 
 Item frmPapsmear::screen1() {

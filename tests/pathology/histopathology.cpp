@@ -46,7 +46,7 @@ TEST_F(Histopathology, SendsEachTextInItsPlaceAndLabelsItAsTheWindowDoes) {
                 ElementsAre("DEPARTMENT OF LABORATORY MEDICINE", "18 Acacia Avenue, San Telmo City", "Reyes, Ana Bello",
                             "Marisol U. Tolentino, M.D.", resection, "X", "True"));
     EXPECT_THAT(reportText(), Holds("CLINICAL HISTORY Bleeding", "HISTOPATHOLOGIC DIAGNOSIS Adenocarcinoma Margins",
-                                    QString("Released ") + lraAt, finishedAt));
+                                    QString("Received ") + submittedAt, QString("Completed ") + lraAt, finishedAt));
     press(Qt::Key_Escape);
 
     sql("update tbLabResultHistopath set strRequestDate = 'March 3'");

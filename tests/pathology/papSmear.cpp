@@ -37,14 +37,15 @@ TEST_F(PapSmear, ChooserOpensTheChosenFormatAndClosesWithIt) {
     closeWindow();
     EXPECT_EQ(front(), "");
 
-    for (const auto& [window, valueType] : {std::pair{"frmPapsmear", "P"}, {"frmHistopath", "H"}}) {
+    for (const auto& [window, valueType, exit] :
+         {std::tuple{"frmPapsmear", "P", "cmdExam(0)"}, {"frmHistopath", "H", "cmdExam"}}) {
         open(unsaved);
         if (valueType == QString("H"))
             press(Qt::Key_Down);
         type("\t\n");
         EXPECT_EQ(front(), window);
         EXPECT_EQ(sharedState().strValueType, valueType);
-        click("cmdExam");
+        click(exit);
         EXPECT_EQ(front(), "");
     }
 }
