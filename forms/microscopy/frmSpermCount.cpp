@@ -18,7 +18,7 @@ frmSpermCount::frmSpermCount() : SemenForm("frmSpermCount", {.flow = Flow::Simpl
     QLayout* counts = fields({{"Sperm Concentration : ", box(Concentration)}, {"Sperm Count : ", box(SpermCount)}});
     setBody(column({
         header({
-            sampleFields(),
+            {{"Sample Number", txtAccNum}, {"Date Received", submitted}, {"LRA Logbook Time", lra}},
             {{"Method", txtMethod}, {"Date \\ Time Reported", reported}},
         }),
         grow(row({grow(group({}, collection())), grow(group({}, counts))})),
