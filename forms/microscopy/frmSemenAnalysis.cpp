@@ -38,6 +38,7 @@ frmSemenAnalysis::frmSemenAnalysis()
                                      .medTechFrameHoldsButtons = false,
                                      .reagents = ReagentOptions{.captionIndex = 13}}) {
     setWindowTitle({});
+    cmdExam->setObjectName("cmdExam(0)");
     QWidget* fraMain =
         fill(add<QWidget>("fraMain"), column({
                                           row({grow(group({}, collection()), 2), grow(physicalExamination(), 3)}),

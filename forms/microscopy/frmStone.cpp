@@ -28,6 +28,8 @@ public:
     void Fill_Results() override;
     bool Save_Entries() override;
     void Print_Result() override;
+    /// Keeps the sign-off buttons of `myform` from a clerk.
+    static void MT_Rights(QWidget* myform) { Enable_MedTechFrame(myform); }
 
 private:
     void Form_Load() override;
@@ -58,10 +60,10 @@ frmStone::frmStone() : ResultForm("frmStone", {.flow = Flow::Simple, .longCaptio
 }
 
 void frmStone::Form_Load() {
-    ResultForm::Form_Load();
     Preset_Pickers(Get_ServerDate());
     finished.setValue(finished.toMinute());
     Load_PickLists(xCbo, "Lab_Load_FecalysisValues");
+    MT_Rights(this);
 }
 
 void frmStone::Fill_Results() {

@@ -46,6 +46,8 @@ TEST_F(Semen, SendsEachBoxInItsPlaceAndShowsItAgain) {
     EXPECT_EQ(text("dtTimeExamined"), "07:35:00 AM");
     EXPECT_EQ(text("txtMethod"), "Manual microscopy");
     EXPECT_FALSE(isEnabled("cboReagent"));
+    click("cmdExam(0)");
+    EXPECT_EQ(front(), "");
 }
 
 TEST_F(Semen, SpermCountChangesOnlyWhatItShows) {
