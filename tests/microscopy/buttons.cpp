@@ -23,6 +23,7 @@ const QStringList allButtons{"cmdPrint", "cmdVerify", "cmdSave"};
 const QStringList printAndVerify{"cmdPrint", "cmdVerify"};
 
 const Rules windows[] = {
+    {"frmUrinalysis", "50001", printAndVerify, {"cmdPrint", "cmdSave"}, false, true, true, true},
     {"frmBodyFluid", "51001", {"cmdVerify"}, {"cmdPrint"}, true, true, true, true},
     {"frmFecalysis", "52001", printAndVerify, {"cmdPrint", "cmdSave"}, false, true, true, false},
     {"frmStool", "53001", printAndVerify, allButtons, true, false, false, false},

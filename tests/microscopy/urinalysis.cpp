@@ -125,5 +125,15 @@ TEST_F(Urinalysis, OpensAResultWithMissingOrMalformedValues) {
         EXPECT_EQ(text(picker), QDate::currentDate().toString("MM/dd/yyyy"));
 }
 
+TEST_F(Urinalysis, GuardsTheApostropheAndOpensTheHistoryFromAPickList) {
+    open(female);
+    type("U-1");
+    click("xCbo(2)");
+    type("it's");
+    EXPECT_EQ(text("xCbo(2)"), "it`s");
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(front(), "frmResultHistory");
+}
+
 } // namespace
 } // namespace ostravel
