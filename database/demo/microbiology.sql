@@ -109,3 +109,43 @@ EXEC LAB_Save_VerifyResults SELECT '60006', 'MT03';
 EXEC Lab_UpdateMedTech SELECT '60006', 'MT03', 'D201', 'MT02', '';
 UPDATE tbLabLogbook SET ResultDate = '2026-03-11 14:10:00', VerifyDate = '2026-03-11 14:20:00' WHERE RequestNum = '60006';
 UPDATE tbLabResultCSLog SET LogDate = '2026-03-11 14:10:00' WHERE RequestNum = '60006';
+
+-- A verified wound culture that grew a methicillin-resistant Staphylococcus aureus.
+INSERT INTO tbLabRequest (RequestNum, HospNum, LabExamID, RefNum, RequestDate)
+VALUES ('60007', 'H1003', '601', 'CS60007', '2026-03-05 09:40:00');
+EXEC OstravelDLL_SaveToLogbook SELECT '60007', '', 'MT02', '03/05/2026 10:05 AM', '03/07/2026 03:30 PM', 'B-26-0092';
+EXEC LAB_Save_ResultMicrobiology SELECT '60007', p.RowKey, '09',
+    'Staphylococcus aureus, methicillin-resistant (MRSA)',
+    iif(p.Category = '3' AND p.Code IN ('SXT', 'DAP', 'LNZ', 'DOX', 'TCY', 'VAN', 'RIF', 'CHL', 'GEN', 'NIT'), 'ü', ''),
+    iif(p.Category = '3' AND p.Code = 'MFX', 'ü', ''),
+    iif(p.Category = '3' AND p.Code IN ('ERY', 'CLI', 'OXA', 'PEN', 'CIP', 'LVX'), 'ü', ''),
+    '1', '5', '01', 'Left lower leg', '', '',
+    'Direct smear: many pus cells, gram-positive cocci in clusters. Culture in progress.', '', '', '', '', '', '', ''
+FROM tbLab_BuildMicroPanel p WHERE p.Category IN ('3', '4') ORDER BY p.TestGroup, p.Category, p.RowKey;
+EXEC LAB_Save_VerifyResults SELECT '60007', 'MT03';
+EXEC Lab_UpdateMedTech SELECT '60007', 'MT03', 'D201', 'MT02', '';
+UPDATE tbLabLogbook SET ResultDate = '2026-03-07 15:20:00', VerifyDate = '2026-03-07 15:40:00'
+WHERE RequestNum = '60007';
+
+-- A blood culture that grew nothing in five days, not verified yet.
+INSERT INTO tbLabRequest (RequestNum, HospNum, LabExamID, RefNum, RequestDate)
+VALUES ('60008', 'H1006', '601', 'CS60008', '2026-03-02 21:15:00');
+EXEC OstravelDLL_SaveToLogbook SELECT '60008', '', 'MT02', '03/02/2026 09:40 PM', '03/07/2026 10:00 PM', 'B-26-0087';
+EXEC LAB_Save_ResultMicrobiology SELECT '60008', p.RowKey, '03', '', '', '', '', '0', '3', '0',
+    'Right antecubital vein', '', '', 'No growth after 48 hours of incubation.', '3', '0', 'Right antecubital vein',
+    '', '', 'No growth after 5 days of incubation.', ''
+FROM tbLab_BuildMicroPanel p WHERE p.Category IN ('1', '2') ORDER BY p.TestGroup, p.Category, p.RowKey;
+
+-- A Gram stain of a urethral discharge and a tuberculosis culture, both saved and not verified yet.
+INSERT INTO tbLabRequest (RequestNum, HospNum, LabExamID, RefNum, RequestDate) VALUES
+    ('60009', 'H1002', '603', 'CS60009', '2026-03-10 08:20:00'),
+    ('60010', 'H1004', '605', 'CS60010', '2026-01-12 07:50:00');
+EXEC OstravelDLL_SaveToLogbook SELECT '60009', '', 'MT02', '03/10/2026 08:35 AM', '03/10/2026 09:20 AM', 'G-26-0214';
+EXEC LAB_Save_GramStain SELECT '60009', 'Urethral discharge',
+    'PRESENCE OF INTRACELLULAR AND EXTRACELLULAR GRAM NEGATIVE DIPLOCCOCI', 'RARE', '++++', 'NONE SEEN', 'NONE SEEN',
+    'NONE SEEN', 'NONE SEEN', 'NONE SEEN', 'NONE SEEN', 'Suggestive of gonococcal infection.', '', 'NONE SEEN',
+    'NONE SEEN', '+++';
+EXEC OstravelDLL_SaveToLogbook SELECT '60010', '', 'MT02', '01/12/2026 08:10 AM', '02/20/2026 02:00 PM', 'T-26-0031';
+EXEC LAB_Save_ResultTB SELECT '60010', 'Sputum, early morning', '2+', '0', '2', '18', '6', '0', '1', '1', '0', '1', '1',
+    'Isolate referred to the national reference laboratory for line probe assay.',
+    'Acid-fast bacilli seen on direct smear (2+). Culture in progress.';

@@ -188,6 +188,8 @@ void AntibioticPanels::Show_AntibioticList(QWidget* opener) {
 }
 
 void AntibioticPanels::Add_Antibiotic(const QString& code, const QString& description) {
+    if (TargetGrid < 1 || TargetGrid > grids.size())
+        return;
     const QStringList picked{"00" + code, code, description, QString::number(TargetGrid),
                              groupGrids[TargetGrid - 1].group};
     FlexGrid* grid = grids[TargetGrid - 1];

@@ -59,7 +59,8 @@ void ListPanel::open(QPoint place, QWidget* from) {
 }
 
 void ListPanel::close() {
-    opener->setFocus();
+    if (opener)
+        opener->setFocus();
     frame->hide();
 }
 

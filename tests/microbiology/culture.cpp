@@ -188,5 +188,29 @@ TEST_F(Culture, PicksAndAddsOtherCultures) {
     EXPECT_FALSE(isShown("pctOthers"));
 }
 
+TEST_F(Culture, TheDemonstrationResultsOpenAtTheirStage) {
+    open("60007");
+    picture("frmMicrobiology-growth");
+    EXPECT_TRUE(isChecked("Option1(1)") && !isEnabled("Option1(0)"));
+    EXPECT_EQ(text("txtAccNum"), "B-26-0092");
+    EXPECT_EQ(text("dtFinishedDate") + ' ' + text("dtFinishedTime"), "03/07/2026 03:30:00 PM");
+    const int oxacillin = 3;
+    EXPECT_EQ(rowTexts("grdGroupA1", oxacillin)[Description], "Oxacillin");
+    EXPECT_THAT(marks("grdGroupA1", oxacillin), ElementsAre("", "", "ü"));
+    EXPECT_THAT(marks("grdGroupA2", 1), ElementsAre("", "", ""));
+    saveWith("cmdSave");
+    picture("LabPrint_Microbiology-growth");
+    EXPECT_THAT(reportText(),
+                Holds("FINAL REPORT WITH GROWTH", "Staphylococcus spp. Group Result Erythromycin A Resistant",
+                      "Moxifloxacin C Intermediate"));
+    press(Qt::Key_Escape);
+
+    open("60008");
+    EXPECT_TRUE(isChecked("chkSFinal(3)") && isChecked("Check1(3)") && isEnabled("Option1(2)"));
+    saveWith("cmdSave");
+    picture("LabPrint_FinalMicro");
+    EXPECT_THAT(reportText(), Holds("FINAL REPORT", "No growth after 5 days of incubation."));
+}
+
 } // namespace
 } // namespace ostravel
