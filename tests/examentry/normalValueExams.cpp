@@ -147,6 +147,20 @@ TEST_F(NormalValueExams, StoresNumbersWithTheirLimitsAndAnythingElseAsTyped) {
     EXPECT_EQ(text("dtLRADate") + ' ' + text("dtLRATime"), "03/05/2026 01:20:00 PM");
 }
 
+TEST_F(NormalValueExams, StoresAnEmptyRangeResultAsNoNumber) {
+    begin(firstOfThreeRanges, 1);
+    saveWith("cmdSave");
+    ASSERT_EQ(calls.to(saveEntry).size(), 3);
+    for (const QStringList& arguments : calls.to(saveEntry))
+        EXPECT_EQ(arguments[4] + arguments[5], "") << arguments[19].toStdString();
+    EXPECT_EQ(front(), "");
+
+    open(firstOfThreeRanges);
+    ASSERT_EQ(find<FlexGrid>("ExamEntry")->Rows(), 4);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(cell(row, 2) + cell(row, 4), "") << row;
+}
+
 TEST_F(NormalValueExams, AppendsAChosenTemplateAndLetsItBeEdited) {
     begin(crossmatch);
     type("donor 1");
