@@ -43,7 +43,7 @@ void ExamEntryForm::setEntries(const std::vector<Field>& moments, const Item& en
 
 void ExamEntryForm::Form_Load() {
     ResultForm::Form_Load();
-    hasSavedHeader = Load_ResultHeader();
+    Load_ResultHeader();
 }
 
 void ExamEntryForm::Load_Grid(ExamEntry* grid, int entryMode) {
@@ -52,9 +52,9 @@ void ExamEntryForm::Load_Grid(ExamEntry* grid, int entryMode) {
     grid->ShowEntries();
 }
 
-void ExamEntryForm::Fill_Results() {
+void ExamEntryForm::Show_ResultHeader(bool saved) {
     Preset_Pickers(toMinute(Get_ServerDate()));
-    if (!hasSavedHeader)
+    if (!saved)
         return;
     Show_SharedHeader();
     txtMethod->setText(Saved_Method());

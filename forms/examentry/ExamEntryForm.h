@@ -22,9 +22,6 @@ struct SaveRow {
 
 /// The base of the two windows that hold exam-entry grids and save row by row.
 class ExamEntryForm : public ResultForm {
-public:
-    void Fill_Results() override;
-
 protected:
     ExamEntryForm(const QString& name, FormOptions options, const QString& progressCaption);
 
@@ -35,10 +32,10 @@ protected:
     /// Runs the save sequence and shows its progress over `rowCount` calls of Save_Row.
     bool Execute_SaveList(SaveOptions save, qsizetype rowCount, const std::function<void(const SaveStep&)>& statements);
     void Save_Row(const SaveRow& row, const QString& progress);
+    /// Presets the header to the server's moment and, for a saved result, shows what Load_ResultHeader has loaded.
+    void Show_ResultHeader(bool saved);
     void Show_ExamReport(const QString& caption);
 
-    /// Whether the request had a saved result when the window loaded.
-    bool hasSavedHeader = false;
     MultiLineBox* const txtRemarks = add<MultiLineBox>("txtRemarks");
     QCheckBox* const chkFinal = hidden(add<QCheckBox>("chkFinal", "Final Result"));
 

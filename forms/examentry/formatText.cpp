@@ -17,8 +17,8 @@ void takeTitles(const QString& token, QStringList& titles) {
 }
 
 void Count_FormatElements(const QString& formatText, FormatLayout& layout) {
-    for (const QString& written : withoutLineEnds(formatText).remove('^').split('|')) {
-        const QString token = trimBlanks(written);
+    for (const QString& written : formatText.split('|')) {
+        const QString token = withoutLineEnds(trimBlanks(written)).remove('^');
         const QString keyword = token.toUpper();
         if (keyword.contains("<TITLE"))
             takeTitles(token, layout.headings);

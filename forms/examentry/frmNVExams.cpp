@@ -24,6 +24,7 @@ class frmNVExams : public ExamEntryForm {
 public:
     frmNVExams();
 
+    void Fill_Results() override { Show_ResultHeader(Has_LogbookRow(state.strRequestNum)); }
     bool Save_Entries() override;
     void Print_Result() override { Show_ExamReport(state.strExamName); }
 

@@ -27,6 +27,7 @@ class frmSpecificFormat : public ExamEntryForm {
 public:
     frmSpecificFormat();
 
+    void Fill_Results() override { Show_ResultHeader(Load_ResultHeader()); }
     bool Save_Entries() override;
     void Print_Result() override { Show_ExamReport("Department of Laboratory Medicine"); }
 

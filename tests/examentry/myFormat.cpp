@@ -55,6 +55,7 @@ TEST_F(MyFormat, BuildsTheRowsThatTheTextAsksFor) {
          3,
          {"y"}},
         {"<FRAME-TEXTLONG>|^x|<NL>|y|<NL>|z", {"Tab 0"}, {}, {}, 0, {}, {"x", "y", "z", ""}},
+        {"<FRAME-TEXT>|<TAB>|^\r\n <TAB>|x|<NL>", {"Tab 0"}, {"", ""}, {" <TAB>"}},
         {"<FRAME-TEXT>|<TITLE/a|^x|<NL>"},
         {"<TAB>"},
         {""},

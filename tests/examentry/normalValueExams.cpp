@@ -1,3 +1,4 @@
+#include "platform/reporting/Report.h"
 #include "support/LabTest.h"
 
 namespace ostravel {
@@ -146,6 +147,20 @@ TEST_F(NormalValueExams, StoresNumbersWithTheirLimitsAndAnythingElseAsTyped) {
     EXPECT_EQ(text("dtLRADate") + ' ' + text("dtLRATime"), "03/05/2026 01:20:00 PM");
 }
 
+TEST_F(NormalValueExams, StoresAnEmptyRangeResultAsNoNumber) {
+    begin(firstOfThreeRanges, 1);
+    saveWith("cmdSave");
+    ASSERT_EQ(calls.to(saveEntry).size(), 3);
+    for (const QStringList& arguments : calls.to(saveEntry))
+        EXPECT_EQ(arguments[4] + arguments[5], "") << arguments[19].toStdString();
+    EXPECT_EQ(front(), "");
+
+    open(firstOfThreeRanges);
+    ASSERT_EQ(find<FlexGrid>("ExamEntry")->Rows(), 4);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(cell(row, 2) + cell(row, 4), "") << row;
+}
+
 TEST_F(NormalValueExams, AppendsAChosenTemplateAndLetsItBeEdited) {
     begin(crossmatch);
     type("donor 1");
@@ -197,11 +212,21 @@ TEST_F(NormalValueExams, PrintsTheReportOfTheSection) {
         const char* request;
         const char* section;
         QStringList tables;
+        QStringList subreports;
     };
     const QStringList preFormatted{"Conventional", "NormalValue", "Range", "Short"};
-    for (const Case& each : {Case{"40009", "FLW", {"Relative", "Absolute"}}, Case{profile, "CEL", preFormatted},
-                             Case{crossmatch, "CEL", {"All"}}, Case{firstOfThreeRanges, "CEL", preFormatted},
-                             Case{pregnancyTest, "FLW", preFormatted}}) {
+    const QStringList subreports{"ConversionFactor.rpt", "NormalValueFormat.rpt", "NormalValueRangeFormat.rpt",
+                                 "ShortForm.rpt",        "SpecificColumn1.rpt",   "SpecificColumn2.rpt"};
+    const auto values = [](const Report& report) {
+        QStringList all;
+        for (const Report::Parameter& parameter : report.parameters)
+            all << (parameter.isSet ? parameter.value : "unset");
+        return all;
+    };
+    for (const Case& each :
+         {Case{"40009", "FLW", {"Relative", "Absolute"}, {"mm3"}}, Case{profile, "CEL", preFormatted, subreports},
+          Case{crossmatch, "CEL", {"All"}}, Case{firstOfThreeRanges, "CEL", preFormatted, subreports},
+          Case{pregnancyTest, "FLW", preFormatted, subreports}}) {
         sql("update tbCoLabExam set SectionID = ?", {each.section});
         begin(each.request, 2);
         calls.clear();
@@ -210,6 +235,18 @@ TEST_F(NormalValueExams, PrintsTheReportOfTheSection) {
         for (const QString& table : each.tables)
             expected << QStringList{each.request, "2", table};
         EXPECT_THAT(calls.to("Lab_ExamEntry_GetResults"), testing::UnorderedElementsAreArray(expected));
+
+        const Report& report = *sharedState().objReport;
+        QStringList parameters{sharedState().strHospitalAddress, each.request};
+        if (each.subreports != subreports)
+            parameters << "2";
+        EXPECT_EQ(values(report), parameters) << each.request;
+        QStringList opened;
+        for (const auto& [name, subreport] : report.subreports) {
+            opened << name;
+            EXPECT_EQ(values(subreport), (QStringList{each.request, "2"})) << name.toStdString();
+        }
+        EXPECT_EQ(opened.join(' '), each.subreports.join(' ').toLower()) << "named regardless of case";
         EXPECT_EQ(frontWidget()->windowTitle(), sharedState().strExamName);
         EXPECT_THAT(reportText(), Holds(QString("Collected ") + finishedAt));
         closeAll();
