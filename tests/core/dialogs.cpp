@@ -24,6 +24,7 @@ TEST_F(SignOff, SendsWhoWasPickedAndNotWhatWasTyped) {
     EXPECT_EQ(text("txtMedTech"), "Lacson, Irene Fajardo");
     EXPECT_EQ(text("txtPerformedBy"), "Gatmaitan, Paolo Diaz");
     EXPECT_THAT(layoutFaults(), IsEmpty());
+    picture("frmMedTech");
 
     enter("txtMedTech", "rey\n");
     EXPECT_EQ(text("lblTotal"), "1");
@@ -145,6 +146,7 @@ TEST_F(Viewer, VerifyAndPrintVerifyButPrintOnlyDoesNot) {
     sql(unverify);
     openFor(signedRequest);
     EXPECT_THAT(reportText(), Holds("NOT VERIFIED"));
+    picture("frmReportViewer");
     click("cmdRelease");
     EXPECT_EQ(dismiss(),
               (Message{"Result Successfully Verified!\r\nTo print result with Verifier press BACK button \r\n"
@@ -163,6 +165,19 @@ TEST_F(Viewer, VerifyAndPrintVerifyButPrintOnlyDoesNot) {
         EXPECT_EQ(isVerified(signedRequest), verifies);
         EXPECT_EQ(front(), "");
     }
+}
+
+TEST_F(Viewer, WithoutTheRightPrintsButNeverVerifies) {
+    sql("update tbLabLogbook set VerifyDate = null");
+    entry->CanVerify(false);
+    openFor(signedRequest);
+    EXPECT_FALSE(isEnabled("cmdRelease"));
+    click("cmdverifyPrint");
+    printTo(pdf);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(front(), "");
+    EXPECT_FALSE(isVerified(signedRequest));
+    EXPECT_THAT(calls.to("LAB_Save_VerifyResults"), IsEmpty());
 }
 
 TEST_F(Viewer, NeverReportsAVerificationThatDidNotHappen) {
