@@ -112,6 +112,22 @@ TEST_F(ResultEntry, OpensNothingThatItCannotShow) {
     EXPECT_EQ(dismiss(), (Message{"Exam not yet formatted.", "Invalid Exam Format", QMessageBox::Information}));
 }
 
+TEST_F(ResultEntry, ReadsTheHospitalAndTakesANullForEmptyText) {
+    const SharedState& state = sharedState();
+    sql("update tbHospitalInfo set Title = null, Company = 'Santa Brigida', address1 = '18 Acacia Ave.'");
+    sql("update tbPatient set Sex = null, CivilStatus = null");
+    open("50001");
+    EXPECT_EQ(front(), "frmUrinalysis");
+    EXPECT_EQ(state.strHospitalTitle + '|' + state.strHospitalName + '|' + state.strHospitalAddress,
+              "|SANTA BRIGIDA|18 Acacia Ave.");
+    EXPECT_EQ(state.strSex + state.strCivilStatus, "");
+    closeAll();
+
+    sql("delete from tbHospitalInfo");
+    open("50002");
+    EXPECT_EQ(state.strHospitalName + '|' + state.strHospitalAddress, "SANTA BRIGIDA|18 Acacia Ave.");
+}
+
 TEST_F(ResultEntry, RefusesASecondRequestWhileAWindowIsOpen) {
     open("50001");
     EXPECT_THROW(open("50002"), Error);
