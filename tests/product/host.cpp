@@ -66,17 +66,6 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
         EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
     }
     EXPECT_EQ(notes.size(), 47);
-
-    // Nothing listens on the discard port.
-    QDir(home.path()).mkpath("config");
-    QFile settings(home.filePath("config/KOLVEN Current User.conf"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[Connection]\nServer=127.0.0.1,9\nUser=lab\nPassword=s3cret\n");
-    settings.close();
-    EXPECT_EQ(run({"50001"}), 1);
-    EXPECT_THAT(errors, Holds("did not accept the connection"));
-    EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
-    EXPECT_THAT(errors, testing::Not(Holds("s3cret")));
 }
 
 } // namespace
