@@ -127,6 +127,9 @@ TEST_F(Searches, TheCodeSearchReturnsTheChosenRowOrEmptyProperties) {
     search(SearchKind::ReagentValues, {"", "501", unsavedRequest});
     click("cmdCancel");
     EXPECT_EQ(result["Code"], "");
+
+    entry.reset();
+    EXPECT_THROW(Show_SearchForm(SearchKind::Doctor, {"", "A"}), Error);
 }
 
 class Viewer : public LabTest {
