@@ -170,6 +170,23 @@ TEST_F(Viewer, VerifyAndPrintVerifyButPrintOnlyDoesNot) {
     }
 }
 
+TEST_F(Viewer, BackAsksForEditingUntilTheNextReportIsOpened) {
+    const SharedState& state = sharedState();
+    openFor(signedRequest);
+    click("cmdEdit");
+    EXPECT_EQ(front(), "");
+    EXPECT_TRUE(state.blnBackToEdit);
+    EXPECT_FALSE(state.objReport);
+    EXPECT_THROW(Open_Report(Component_Folder() + "\\Missing.rpt", labDatabase, {}), Error);
+    EXPECT_FALSE(state.blnBackToEdit);
+
+    openFor(signedRequest);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(front(), "");
+    EXPECT_FALSE(state.blnBackToEdit);
+    EXPECT_THAT(calls.to("LAB_Save_VerifyResults"), IsEmpty());
+}
+
 TEST_F(Viewer, WithoutTheRightPrintsButNeverVerifies) {
     sql("update tbLabLogbook set VerifyDate = null");
     entry->CanVerify(false);
