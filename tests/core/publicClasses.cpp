@@ -2,6 +2,8 @@
 #include "platform/automation/NamedObject.h"
 #include "support/LabTest.h"
 
+#include <QScreen>
+
 #include <thread>
 
 namespace ostravel {
@@ -75,7 +77,11 @@ TEST_F(ResultEntry, OpensARequestByName) {
     const auto object = createObject("ostravel.clsresultentry");
     object->invoke("EmployeeCode", {"MT02"});
     object->invoke("CanVerify", {-1});
-    start([&] { object->invoke("Show_ResultEntry", {"50003"}); });
+    start([&] { object->invoke("Show_ResultEntry", {"50003", 0, 0, 0}); });
+    const QWidget* window = frontWidget();
+    const QRect room = window->screen()->availableGeometry();
+    EXPECT_EQ(window->x() - room.x(), (room.width() - window->width()) / 2);
+    EXPECT_EQ(window->y() - room.y(), std::min(2700 / 15, room.height() - window->height()));
     saveWith("cmdVerify");
     EXPECT_EQ(stored("select VerifyBy from tbLabLogbook where RequestNum = '50003'"), "MT02");
 
