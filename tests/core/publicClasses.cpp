@@ -134,6 +134,22 @@ TEST_F(ResultEntry, ReadsTheHospitalAndTakesANullForEmptyText) {
     EXPECT_EQ(state.strHospitalName + '|' + state.strHospitalAddress, "SANTA BRIGIDA|18 Acacia Ave.");
 }
 
+TEST_F(ResultEntry, LoadsTheDefaultReagentOnlyForAnExaminationThatHasOne) {
+    const SharedState& state = sharedState();
+    sql("update tbCoLabExamReagent set LocationID = 'LAB2', Quantity = 2.5 where ExamID = '501'");
+    ASSERT_TRUE(Load_Request("50001"));
+    EXPECT_EQ((QStringList{state.strReagentCode, state.strReagentCode2, state.strReagent, state.strLocationID}),
+              (QStringList{"R50", "R50", "Urisel 10 Strip Reader", "LAB2"}));
+    EXPECT_EQ(state.dblQuantity, 2.5);
+    EXPECT_TRUE(state.blnWithReagent);
+
+    ASSERT_TRUE(Load_Request("40001"));
+    EXPECT_EQ(state.strReagentCode + state.strReagentCode2 + state.strReagent + state.strLocationID, "");
+    EXPECT_EQ(state.dblQuantity, 0);
+    EXPECT_FALSE(state.blnWithReagent);
+    EXPECT_FALSE(Load_Request("99999"));
+}
+
 TEST_F(ResultEntry, RefusesASecondRequestWhileAWindowIsOpen) {
     open("50001");
     EXPECT_THROW(open("50002"), Error);
