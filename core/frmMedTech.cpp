@@ -55,6 +55,10 @@ void frmMedTech::Enable_Verifier(bool enable) {
 }
 
 void frmMedTech::Form_Load() {
+    // Nothing of an earlier showing may be sent for this request.
+    verifierID.clear();
+    performerID.clear();
+    pathologistCode.clear();
     const SharedState& state = sharedState();
     if (const auto saved =
             cnLab().execute("LABORATORY..Lab_GetSelectedMedtech", {trimBlanks(state.strRequestNum)}).first()) {

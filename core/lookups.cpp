@@ -1,5 +1,6 @@
 #include "core/modMain.h"
 #include "platform/automation/NamedObject.h"
+#include "platform/automation/errors.h"
 #include "platform/ui/messages.h"
 
 namespace ostravel {
@@ -9,10 +10,13 @@ QString SearchResult::operator[](const char* property) const {
 }
 
 SearchResult Show_SearchForm(SearchKind kind, const QStringList& texts) {
+    const std::shared_ptr<Object> search = sharedState().objLabExams;
+    if (!search)
+        fail(Error::InvalidCall, "The exam-code search is made with clsResultEntry, and there is none.");
     std::vector<Value> arguments{int(kind)};
     for (const QString& text : texts)
         arguments.push_back(textValue(text));
-    return {toObject(sharedState().objLabExams->invoke("showSearchForm", arguments))};
+    return {toObject(search->invoke("showSearchForm", arguments))};
 }
 
 QString Search_Template(const QString& examCode) {

@@ -34,7 +34,7 @@ frmListMedTech::frmListMedTech() : ListDialog("frmListMedTech", "Displayer Windo
 }
 
 void frmListMedTech::Search_MedTech(const QString& text) {
-    const QList widths{200, 1200, 2200, 2200, 2200, 1500};
+    const QList widths{200, 1200, 2200, 2200, 2200, 2000};
     grid->Clear();
     grid->setRows(2);
     grid->setCols(6);

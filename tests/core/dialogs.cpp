@@ -24,6 +24,7 @@ TEST_F(SignOff, SendsWhoWasPickedAndNotWhatWasTyped) {
     EXPECT_EQ(text("txtMedTech"), "Lacson, Irene Fajardo");
     EXPECT_EQ(text("txtPerformedBy"), "Gatmaitan, Paolo Diaz");
     EXPECT_THAT(layoutFaults(), IsEmpty());
+    picture("frmMedTech");
 
     enter("txtMedTech", "rey\n");
     EXPECT_EQ(text("lblTotal"), "1");
@@ -126,6 +127,9 @@ TEST_F(Searches, TheCodeSearchReturnsTheChosenRowOrEmptyProperties) {
     search(SearchKind::ReagentValues, {"", "501", unsavedRequest});
     click("cmdCancel");
     EXPECT_EQ(result["Code"], "");
+
+    entry.reset();
+    EXPECT_THROW(Show_SearchForm(SearchKind::Doctor, {"", "A"}), Error);
 }
 
 class Viewer : public LabTest {
@@ -145,6 +149,7 @@ TEST_F(Viewer, VerifyAndPrintVerifyButPrintOnlyDoesNot) {
     sql(unverify);
     openFor(signedRequest);
     EXPECT_THAT(reportText(), Holds("NOT VERIFIED"));
+    picture("frmReportViewer");
     click("cmdRelease");
     EXPECT_EQ(dismiss(),
               (Message{"Result Successfully Verified!\r\nTo print result with Verifier press BACK button \r\n"
@@ -163,6 +168,36 @@ TEST_F(Viewer, VerifyAndPrintVerifyButPrintOnlyDoesNot) {
         EXPECT_EQ(isVerified(signedRequest), verifies);
         EXPECT_EQ(front(), "");
     }
+}
+
+TEST_F(Viewer, BackAsksForEditingUntilTheNextReportIsOpened) {
+    const SharedState& state = sharedState();
+    openFor(signedRequest);
+    click("cmdEdit");
+    EXPECT_EQ(front(), "");
+    EXPECT_TRUE(state.blnBackToEdit);
+    EXPECT_FALSE(state.objReport);
+    EXPECT_THROW(Open_Report(Component_Folder() + "\\Missing.rpt", labDatabase, {}), Error);
+    EXPECT_FALSE(state.blnBackToEdit);
+
+    openFor(signedRequest);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(front(), "");
+    EXPECT_FALSE(state.blnBackToEdit);
+    EXPECT_THAT(calls.to("LAB_Save_VerifyResults"), IsEmpty());
+}
+
+TEST_F(Viewer, WithoutTheRightPrintsButNeverVerifies) {
+    sql("update tbLabLogbook set VerifyDate = null");
+    entry->CanVerify(false);
+    openFor(signedRequest);
+    EXPECT_FALSE(isEnabled("cmdRelease"));
+    click("cmdverifyPrint");
+    printTo(pdf);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(front(), "");
+    EXPECT_FALSE(isVerified(signedRequest));
+    EXPECT_THAT(calls.to("LAB_Save_VerifyResults"), IsEmpty());
 }
 
 TEST_F(Viewer, NeverReportsAVerificationThatDidNotHappen) {

@@ -2,6 +2,8 @@
 #include "platform/automation/NamedObject.h"
 #include "support/LabTest.h"
 
+#include <QScreen>
+
 #include <thread>
 
 namespace ostravel {
@@ -75,7 +77,11 @@ TEST_F(ResultEntry, OpensARequestByName) {
     const auto object = createObject("ostravel.clsresultentry");
     object->invoke("EmployeeCode", {"MT02"});
     object->invoke("CanVerify", {-1});
-    start([&] { object->invoke("Show_ResultEntry", {"50003"}); });
+    start([&] { object->invoke("Show_ResultEntry", {"50003", 0, 0, 0}); });
+    const QWidget* window = frontWidget();
+    const QRect room = window->screen()->availableGeometry();
+    EXPECT_EQ(window->x() - room.x(), (room.width() - window->width()) / 2);
+    EXPECT_EQ(window->y() - room.y(), std::min(2700 / 15, room.height() - window->height()));
     saveWith("cmdVerify");
     EXPECT_EQ(stored("select VerifyBy from tbLabLogbook where RequestNum = '50003'"), "MT02");
 
@@ -110,6 +116,38 @@ TEST_F(ResultEntry, OpensNothingThatItCannotShow) {
     sql("update tbCoLabValues set ValueType = 'u'");
     open("50001");
     EXPECT_EQ(dismiss(), (Message{"Exam not yet formatted.", "Invalid Exam Format", QMessageBox::Information}));
+}
+
+TEST_F(ResultEntry, ReadsTheHospitalAndTakesANullForEmptyText) {
+    const SharedState& state = sharedState();
+    sql("update tbHospitalInfo set Title = null, Company = 'Santa Brigida', address1 = '18 Acacia Ave.'");
+    sql("update tbPatient set Sex = null, CivilStatus = null");
+    open("50001");
+    EXPECT_EQ(front(), "frmUrinalysis");
+    EXPECT_EQ(state.strHospitalTitle + '|' + state.strHospitalName + '|' + state.strHospitalAddress,
+              "|SANTA BRIGIDA|18 Acacia Ave.");
+    EXPECT_EQ(state.strSex + state.strCivilStatus, "");
+    closeAll();
+
+    sql("delete from tbHospitalInfo");
+    open("50002");
+    EXPECT_EQ(state.strHospitalName + '|' + state.strHospitalAddress, "SANTA BRIGIDA|18 Acacia Ave.");
+}
+
+TEST_F(ResultEntry, LoadsTheDefaultReagentOnlyForAnExaminationThatHasOne) {
+    const SharedState& state = sharedState();
+    sql("update tbCoLabExamReagent set LocationID = 'LAB2', Quantity = 2.5 where ExamID = '501'");
+    ASSERT_TRUE(Load_Request("50001"));
+    EXPECT_EQ((QStringList{state.strReagentCode, state.strReagentCode2, state.strReagent, state.strLocationID}),
+              (QStringList{"R50", "R50", "Urisel 10 Strip Reader", "LAB2"}));
+    EXPECT_EQ(state.dblQuantity, 2.5);
+    EXPECT_TRUE(state.blnWithReagent);
+
+    ASSERT_TRUE(Load_Request("40001"));
+    EXPECT_EQ(state.strReagentCode + state.strReagentCode2 + state.strReagent + state.strLocationID, "");
+    EXPECT_EQ(state.dblQuantity, 0);
+    EXPECT_FALSE(state.blnWithReagent);
+    EXPECT_FALSE(Load_Request("99999"));
 }
 
 TEST_F(ResultEntry, RefusesASecondRequestWhileAWindowIsOpen) {
