@@ -59,7 +59,12 @@ Window::Window(const QString& name, const QString& caption) : unplaced(hidden(ne
     setObjectName(name);
     setWindowTitle(caption);
     setFont(windowFont());
-    setPalette(windowPalette());
+    // The palette is the application's for this class, so that every window shares one: a palette set on each
+    // window would be copied into each of its controls, and the style would draw and keep their pictures anew.
+    QPalette palette = windowPalette();
+    palette.setResolveMask(0);
+    if (QApplication::palette(staticMetaObject.className()) != palette)
+        QApplication::setPalette(palette, staticMetaObject.className());
 }
 
 Window::~Window() {

@@ -21,6 +21,8 @@ struct Key {
 
 /// A modal window with named controls. Every handler that is given to it runs guarded.
 class Window : public QDialog {
+    Q_OBJECT
+
 public:
     explicit Window(const QString& name, const QString& caption = {});
     ~Window() override;
