@@ -105,5 +105,21 @@ TEST_F(Remarks, FinishWritesTheSharedHeaderAndBackDoesNot) {
     EXPECT_EQ(state.strAccessionNum, "U-26-0311");
 }
 
+TEST_F(Remarks, ANewHeaderTakesTheServersMinute) {
+    const SharedState& state = sharedState();
+    const QDateTime before = toMinute(QDateTime::currentDateTime());
+    showDialog<frmRemarksInput>("50001");
+    EXPECT_EQ(text("txtAccNum") + text("txtRemarks") + text("txtMedTech"), "");
+    enter("txtAccNum", "U-26-0400");
+    click("cmdFinish(0)");
+    EXPECT_FALSE(state.blnRemarksCancelled);
+    EXPECT_EQ(state.strAccessionNum, "U-26-0400");
+    EXPECT_EQ(state.dteSampleSubmitted, state.dteResultDate);
+    EXPECT_EQ(state.dteLRATime, state.dteResultDate);
+    EXPECT_EQ(state.dteResultDate.time().second(), 0);
+    EXPECT_GE(state.dteResultDate, before);
+    EXPECT_LE(state.dteResultDate, QDateTime::currentDateTime());
+}
+
 } // namespace
 } // namespace ostravel

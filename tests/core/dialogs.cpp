@@ -59,6 +59,7 @@ TEST_F(SignOff, ASearchWithoutAChoiceChangesNothing) {
     click("cmdMedTech");
     click("cmdSearch");
     click("cmdPerformedBy");
+    enter("txtSearchStr", "rey\n");
     enter("txtSearchStr", "nobody\n");
     doubleClickCell("grdDispWindow", 1, 2);
     enter("txtPathologist", "nobody\n");
@@ -148,6 +149,7 @@ TEST_F(Viewer, VerifyAndPrintVerifyButPrintOnlyDoesNot) {
     const QString unverify = "update tbLabLogbook set VerifyDate = null";
     sql(unverify);
     openFor(signedRequest);
+    EXPECT_EQ(frontWidget()->windowTitle(), "Caption");
     EXPECT_THAT(reportText(), Holds("NOT VERIFIED"));
     picture("frmReportViewer");
     click("cmdRelease");
