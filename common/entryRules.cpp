@@ -27,10 +27,21 @@ void refuseReportedMoment(Window& window, PickerPair pickers, PickerPair reporte
     });
 }
 
+void onTypedEnter(Window& window, QWidget* field, const std::function<void()>& handler) {
+    window.onKeyPress(field, [handler](const QChar& character) {
+        if (character == '\r')
+            handler();
+    });
+}
+
 } // namespace
 
-void moveOnWithEnter(Window& window, const QWidgetList& fields) {
+void moveOnWithEnter(Window& window, const QWidgetList& fields, EnterBy by) {
     for (QWidget* field : fields) {
+        if (by == EnterBy::Character) {
+            onTypedEnter(window, field, [&window] { window.sendTab(); });
+            continue;
+        }
         window.onKeyDown(field, [&window](const Key& key) {
             if (key.isEnter())
                 window.sendTab();
@@ -73,12 +84,16 @@ void growWithFocus(Window& window, MultiLineBox* box, RemarksHeights heights) {
 
 void attachSampleNumberCheck(Window& window, TextBox* box, SampleNumberRule rule) {
     window.onValidate(box, [=, &window] { return Check_SampleNumber(window, box, rule); });
-    window.onKey(box, Qt::Key_Return, [=, &window] {
+    const auto onEnter = [=, &window] {
         if (rule.onEnter != SampleNumberRule::MoveOn)
             Check_SampleNumber(window, box, rule);
         if (rule.onEnter != SampleNumberRule::CheckOnly)
             window.sendTab();
-    });
+    };
+    if (rule.enterBy == EnterBy::Character)
+        onTypedEnter(window, box, onEnter);
+    else
+        window.onKey(box, Qt::Key_Return, onEnter);
 }
 
 void attachTimeChecks(Window& window, PickerPair reported, PickerPair submitted, PickerPair lra) {

@@ -5,12 +5,15 @@
 // The keys and checks that the result windows and the remarks dialog share.
 namespace ostravel {
 
+/// What an Enter rule watches: the key, whatever the modifiers, or the typed character, which Ctrl+Enter does not give.
+enum class EnterBy { Key, Character };
+
 /// Enter in any of these fields moves on as Tab does.
-void moveOnWithEnter(Window& window, const QWidgetList& fields);
+void moveOnWithEnter(Window& window, const QWidgetList& fields, EnterBy by = EnterBy::Key);
 
 template <class Control>
-void moveOnWithEnter(Window& window, const ControlArray<Control>& fields) {
-    moveOnWithEnter(window, QWidgetList(fields.begin(), fields.end()));
+void moveOnWithEnter(Window& window, const ControlArray<Control>& fields, EnterBy by = EnterBy::Key) {
+    moveOnWithEnter(window, QWidgetList(fields.begin(), fields.end()), by);
 }
 
 /// Whether `key` is Ctrl+I, with or without other modifiers.
@@ -38,6 +41,7 @@ struct SampleNumberRule {
     OnEnter onEnter = MoveOn;
     /// What the message calls the number.
     const char* name = "SAMPLE NUMBER";
+    EnterBy enterBy = EnterBy::Key;
 };
 /// The box cannot be left empty.
 void attachSampleNumberCheck(Window& window, TextBox* box, SampleNumberRule rule);

@@ -27,7 +27,7 @@ frmRemarksInput::frmRemarksInput() : Window("frmRemarksInput", "Remarks") {
     txtAccNum->setMaxLength(15);
 
     attachApostropheGuard(*this);
-    attachSampleNumberCheck(*this, txtAccNum, {});
+    attachSampleNumberCheck(*this, txtAccNum, {.enterBy = EnterBy::Character});
     attachTimeChecks(*this, reported, submitted, lra);
     moveOnWithEnter(*this, {submitted.date, submitted.time, lra.date, lra.time});
     skipValidation(cmdMedTech);

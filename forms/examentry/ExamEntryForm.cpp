@@ -28,7 +28,7 @@ ExamEntryForm::ExamEntryForm(const QString& name, FormOptions options, const QSt
     fill(add<QWidget>("fraAge"), row({add<Label>("lblAge", "Age"), add<ComboBox>("cboAge", ComboBox::ListOnly)}));
     txtRemarks->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     growWithFocus(*this, txtRemarks);
-    attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.date});
+    attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.date, .enterBy = EnterBy::Character});
     moveOnWithEnter(*this, {txtMethod, submitted.date, submitted.time, finished.date, finished.time});
 }
 

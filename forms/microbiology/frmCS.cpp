@@ -161,10 +161,11 @@ QLayout* frmCS::antibioticsPage() {
 }
 
 void frmCS::attachHandlers() {
-    attachSampleNumberCheck(*this, txtAccNum, {});
+    attachSampleNumberCheck(*this, txtAccNum, {.enterBy = EnterBy::Character});
     attachTimeChecks(*this, reported, submitted, lra);
     moveOnWithEnter(*this, {submitted.date, submitted.time, finished.date, finished.time, lra.date, lra.time,
-                            dtInoculation, txtMethod, rtfSpecimen});
+                            dtInoculation, txtMethod});
+    moveOnWithEnter(*this, {rtfSpecimen}, EnterBy::Character);
     for (MultiLineBox* box : txtOrgComment + QList{rtfOrganism, rtfMicroscopy})
         onKey(box, Qt::Key_F9, [this, box] { Insert_Template(box); });
 

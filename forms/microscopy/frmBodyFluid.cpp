@@ -59,7 +59,7 @@ frmBodyFluid::frmBodyFluid()
     attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.time});
     attachTimeChecks(*this, reported, submitted, lra);
     moveOnWithEnter(*this, {txtMethod, submitted.date, submitted.time, lra.time, finished.date, finished.time});
-    moveOnWithEnter(*this, txtResult);
+    moveOnWithEnter(*this, txtResult, EnterBy::Character);
 }
 
 QLayout* frmBodyFluid::bottleTable() {

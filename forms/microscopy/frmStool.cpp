@@ -49,7 +49,8 @@ frmStool::frmStool() : ResultForm("frmStool", {.flow = Flow::Simple, .longCaptio
     attachSampleNumberCheck(
         *this, txtAccNum,
         {.thenFocus = submitted.date, .onEnter = SampleNumberRule::CheckOnly, .name = "ACCESSION NUMBER"});
-    moveOnWithEnter(*this, {submitted.date, submitted.time, txtResult});
+    moveOnWithEnter(*this, {submitted.date, submitted.time});
+    moveOnWithEnter(*this, {txtResult}, EnterBy::Character);
     moveOnWithEnter(*this, xCbo);
 }
 

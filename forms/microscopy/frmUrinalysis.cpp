@@ -92,7 +92,7 @@ frmUrinalysis::frmUrinalysis()
     attachTimeChecks(*this, reported, submitted, lra);
     moveOnWithEnter(*this, {txtMethod, submitted.date, submitted.time, lra.time, finished.date, finished.time});
     moveOnWithEnter(*this, xCbo);
-    moveOnWithEnter(*this, xcboHPF);
+    moveOnWithEnter(*this, xcboHPF, EnterBy::Character);
     onKeyDown(xCbo[RBC], [this](const Key& key) {
         if (key.isEnter())
             sstbMain->setCurrentIndex(1);

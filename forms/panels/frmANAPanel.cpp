@@ -56,7 +56,7 @@ frmANAPanel::frmANAPanel() : ResultForm("frmANAPanel", {.flow = Flow::Simple, .l
     }));
     setButtonTips({});
 
-    attachSampleNumberCheck(*this, txtAccNum, {submitted.time, SampleNumberRule::CheckOnly});
+    attachSampleNumberCheck(*this, txtAccNum, {submitted.date, SampleNumberRule::CheckOnly});
     moveOnWithEnter(*this, {lra.date, lra.time, submitted.date, submitted.time, finished.date});
     moveOnWithEnter(*this, txtResult);
 }

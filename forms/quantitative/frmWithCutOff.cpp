@@ -110,7 +110,7 @@ frmWithCutOff::frmWithCutOff()
     growWithFocus(*this, txtRemarks, {.atFirst = 585, .withFocus = 945, .atRest = 945});
     setButtonTips("For Clerk");
 
-    attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.date});
+    attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.date, .enterBy = EnterBy::Character});
     moveOnWithEnter(*this,
                     {txtMethod, submitted.date, submitted.time, finished.date, finished.time, lra.date, lra.time});
     onKeyDown(this, [this](Key& key) { Form_KeyDown(key); });

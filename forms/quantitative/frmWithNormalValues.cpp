@@ -178,7 +178,7 @@ void frmWithNormalValues::layOut() {
 }
 
 void frmWithNormalValues::attachKeys() {
-    attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.date});
+    attachSampleNumberCheck(*this, txtAccNum, {.thenFocus = submitted.date, .enterBy = EnterBy::Character});
     onKeyPress(txtAccNum, toCapital);
     moveOnWithEnter(*this, {submitted.date, submitted.time, finished.date, finished.time, lra.date, lra.time});
 

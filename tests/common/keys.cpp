@@ -25,6 +25,30 @@ TEST_F(Keys, EnterInTheSampleNumberFollowsTheWindowsRule) {
     }
 }
 
+TEST_F(Keys, EnterMovesOnByTheKeyOrByTheTypedCharacter) {
+    const char *urinalysis = "50001", *normalValueExams = "40001";
+    const struct {
+        const char *request, *field;
+        Qt::KeyboardModifiers modifiers;
+        bool movesOn;
+    } cases[] = {
+        {urinalysis, "txtMethod", Qt::ControlModifier, true},
+        {urinalysis, "xcboHPF(7)", Qt::ShiftModifier, true},
+        {urinalysis, "xcboHPF(7)", Qt::ControlModifier, false},
+        {normalValueExams, "txtAccNum", Qt::ShiftModifier, true},
+        {normalValueExams, "txtAccNum", Qt::ControlModifier, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.field) + (each.movesOn ? " moves on" : " stays"));
+        open(each.request);
+        type("S-1");
+        enter(each.field, "1");
+        press(Qt::Key_Return, each.modifiers);
+        EXPECT_EQ(focus() != each.field, each.movesOn);
+        closeAll();
+    }
+}
+
 TEST_F(Keys, AnEmptySampleNumberStopsSaveButNotExit) {
     openEmptyProbe({});
     click("cmdSave");

@@ -106,6 +106,9 @@ TEST_F(SaveSequence, RunsItsStepsInOrder) {
         click(each.button);
         EXPECT_EQ(calls.lastTransaction(), QStringList{"begin"} + each.steps + QStringList{"commit"});
         EXPECT_THAT(calls.last(statement), ElementsAre(request, each.first ? "0" : "1"));
+        if (each.steps.contains(edit)) {
+            EXPECT_THAT(calls.last(edit), ElementsAre(request, "MT01"));
+        }
     }
 }
 
@@ -154,10 +157,13 @@ TEST_F(Reagents, ChargesTheChosenItemsOnce) {
     sql("update tbCoLabReagentItem set Quantity = null where ItemCode = '5010'");
     openWithSample();
     EXPECT_EQ(text("cboReagent"), "");
+    EXPECT_THAT(calls.to("Lab_Inv_RetrieveReagent_PerExam"), ElementsAre(ElementsAre("3", "501", "", "R50")));
+    EXPECT_THAT(calls.last("Lab_CheckReagents"), ElementsAre("CS50001", "L50001"));
     save();
     EXPECT_THAT(calls.to("Drug_AddStockCard"), IsEmpty());
 
     choose("cboReagent", reader);
+    EXPECT_THAT(calls.last("Lab_Inv_RetrieveReagent_PerExam"), ElementsAre("1", "501", "", "R50"));
     EXPECT_THAT(rowTexts("grdReagent", 2), ElementsAre("", "5011", "Conical centrifuge tube, 12 mL", "piece", "2",
                                                        "6.25", "12.5", "Calder Medical"));
     save();
