@@ -51,8 +51,11 @@ TEST_F(CutOff, HasTheHeadingsAndTheReportOfItsLayout) {
     for (const auto& layout : layouts) {
         openAtResults(layout.request);
         EXPECT_EQ(rowTexts("grdEntry", 0).join('|'), layout.headings);
+        EXPECT_THAT(layoutFaults(), IsEmpty()) << layout.request;
+        picture(QString("frmWithCutOff-") + layout.request);
         saveWith("cmdVerify");
         EXPECT_THAT(reportText(), Holds(layout.report));
+        picture(QString("report-") + layout.request);
         press(Qt::Key_Escape);
     }
 }
@@ -179,6 +182,14 @@ TEST_F(CutOff, WidalGoesRowByRow) {
                QStringList{"Tube agglutination", "Paired sera", "Tube agglutination", finishedAt}));
     EXPECT_EQ(stored("select result20 || result21 from tbLabResultHcodes where RequestNum = '30035'"),
               "Paired serat19");
+    press(Qt::Key_Escape);
+
+    entry->EditMode(true);
+    open("30035");
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(rowTexts("grdEntry", row).mid(1), titres.mid((row - 1) * 5, 5)) << row;
+    EXPECT_EQ(text("txtRemarks") + '|' + text("txtAccNum") + '|' + text("txtMethod"),
+              "Paired sera|S-1|Tube agglutination");
 }
 
 TEST_F(CutOff, ThePlaceholderRowIsNeverSaved) {
