@@ -61,6 +61,12 @@ TEST_F(EntryGrid, FiltersKeysAndSkipsClosedColumnsWithEnter) {
     EXPECT_EQ(place(), "3,1");
     press(Qt::Key_Left);
     EXPECT_EQ(place(), "3,1");
+
+    // With no column left open, Enter goes down a row to column 0, and no editor shows.
+    start([&] { grid->setRow(2), grid->EnableColumn(1, false), grid->EnableColumn(3, false); });
+    type("\n");
+    EXPECT_EQ(place(), "3,0");
+    EXPECT_FALSE(isShown("txtEntry"));
 }
 
 TEST_F(EntryGrid, RaisesItsEventsInOrderAndObeysWhatTheHostLeaves) {
