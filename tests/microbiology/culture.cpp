@@ -150,6 +150,25 @@ TEST_F(Culture, PrintsTheReportOfItsStage) {
     EXPECT_THAT(saveAndReopen(), Holds("FINAL REPORT WITH GROWTH", "Norfloxacin U Intermediate"));
 }
 
+TEST_F(Culture, AnUnknownCategoryOpensTheBlankPanelsOfTheFirst) {
+    open(request);
+    click("Option1(1)");
+    clickCell("grdGroupA1", 1, R);
+    saveAndReopen();
+    click("cmdExam");
+    sql("update tbLABResultMicrobiology set FormType = '7'");
+    calls.clear();
+    open(request);
+
+    EXPECT_TRUE(isChecked("Option1(0)"));
+    for (const char* option : {"Option1(0)", "Option1(1)", "Option1(2)"})
+        EXPECT_TRUE(isEnabled(option)) << option;
+    EXPECT_EQ(text("lblHeading1(2)"), "Enterobacteriaceae");
+    EXPECT_THAT(marks("grdGroupA1", 1), ElementsAre("", "", ""));
+    for (const QStringList& read : calls.to("Lab_GetResultMicrobiology"))
+        EXPECT_NE(read.value(1), "3");
+}
+
 TEST_F(Culture, RefusesToSaveWithoutAnyAntibioticRow) {
     sql("delete from tbLab_BuildMicroPanel");
     open(request);
