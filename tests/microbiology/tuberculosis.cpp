@@ -40,6 +40,25 @@ TEST_F(AcidFastSmear, SendsEachBoxInItsPlaceAndKeepsTheEarlierLayoutsValues) {
     EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "Lab_ResultSaveLastEdit", "Lab_Save_AFB", "commit"));
 }
 
+TEST_F(AcidFastSmear, ShowsTheReagentAlreadyChargedAndChargesItOnce) {
+    open(request);
+    enter("txtAccNum", "A-1");
+    saveWith("cmdSave");
+    press(Qt::Key_Escape);
+    open(request);
+    EXPECT_EQ(text("cboReagent"), "") << "Nothing was charged, so nothing is charged on the next save";
+    click("cmdExam");
+
+    sql("insert into tbStockCard (MachineRef, ChargeRef, RefNum, ItemCode) values ('MR61', 'L60004', 'CS60004', "
+        "'6012')");
+    open(request);
+    EXPECT_EQ(text("cboReagent"), "Acid-Fast Stain Set");
+    EXPECT_FALSE(isEnabled("cboReagent"));
+    EXPECT_EQ(rowTexts("grdReagent", 1).mid(1, 2), QStringList({"6012", "Ziehl-Neelsen reagents"}));
+    saveWith("cmdSave");
+    EXPECT_THAT(calls.to("Inventory.dbo.Drug_AddStockCard"), IsEmpty());
+}
+
 class Tuberculosis : public LabTest {
 protected:
     static constexpr char request[] = "60005";
