@@ -207,6 +207,29 @@ TEST_F(Culture, PicksAndAddsOtherCultures) {
     EXPECT_FALSE(isShown("pctOthers"));
 }
 
+TEST_F(Culture, TheAntibioticListFindsANameByItsStart) {
+    open(request);
+    const auto row = [this] { return find<FlexGrid>("grdAntibiotics")->Row(); };
+    click("Command3");
+    type("vanc");
+    const int vancomycin = row();
+    ASSERT_EQ(rowTexts("grdAntibiotics", vancomycin)[1], "Vancomycin");
+    click("Image4");
+    EXPECT_FALSE(isShown("pctAntibiotics"));
+
+    // Typed a key at a time: a longer key than any name leaves the row that its start found.
+    for (const auto& [key, expected] : std::vector<std::pair<QString, int>>{
+             {"  VANCOMYCIN ", vancomycin}, {"   ", 1}, {"Vancomycin and more", vancomycin}, {"zzz", 1}}) {
+        click("Command5");
+        EXPECT_EQ(text("txtAntibiotics"), "");
+        EXPECT_EQ(row(), 1);
+        type(key);
+        EXPECT_EQ(row(), expected) << key.toStdString();
+        EXPECT_FALSE(isEnabled("cmdAdd")) << "Add belongs to the list of other cultures";
+        click("Image4");
+    }
+}
+
 TEST_F(Culture, TheDemonstrationResultsOpenAtTheirStage) {
     open("60007");
     picture("frmMicrobiology-growth");

@@ -208,6 +208,9 @@ TEST_F(Sensitivity, AppendsPhrasesAndTemplates) {
               "\r\nNo growth after 72 hours of incubation.\r\nNo growth after 7 days of incubation.");
     click("cmdNext(1)");
     EXPECT_EQ(focus(), "rtfMicroscopy");
+    press(Qt::Key_A, Qt::AltModifier);
+    click("cmdNext(0)");
+    EXPECT_EQ(find<QTabWidget>("sstbCS")->currentIndex(), 2);
 
     enter("txtOrgComment(3)", "Heavy.");
     press(Qt::Key_F9);

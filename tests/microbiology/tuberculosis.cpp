@@ -40,6 +40,25 @@ TEST_F(AcidFastSmear, SendsEachBoxInItsPlaceAndKeepsTheEarlierLayoutsValues) {
     EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "Lab_ResultSaveLastEdit", "Lab_Save_AFB", "commit"));
 }
 
+TEST_F(AcidFastSmear, ShowsTheReagentAlreadyChargedAndChargesItOnce) {
+    open(request);
+    enter("txtAccNum", "A-1");
+    saveWith("cmdSave");
+    press(Qt::Key_Escape);
+    open(request);
+    EXPECT_EQ(text("cboReagent"), "") << "Nothing was charged, so nothing is charged on the next save";
+    click("cmdExam");
+
+    sql("insert into tbStockCard (MachineRef, ChargeRef, RefNum, ItemCode) values ('MR61', 'L60004', 'CS60004', "
+        "'6012')");
+    open(request);
+    EXPECT_EQ(text("cboReagent"), "Acid-Fast Stain Set");
+    EXPECT_FALSE(isEnabled("cboReagent"));
+    EXPECT_EQ(rowTexts("grdReagent", 1).mid(1, 2), QStringList({"6012", "Ziehl-Neelsen reagents"}));
+    saveWith("cmdSave");
+    EXPECT_THAT(calls.to("Inventory.dbo.Drug_AddStockCard"), IsEmpty());
+}
+
 class Tuberculosis : public LabTest {
 protected:
     static constexpr char request[] = "60005";
@@ -80,8 +99,13 @@ TEST_F(Tuberculosis, SendsEachAnswerInItsPlaceAndInventsNone) {
     press(Qt::Key_Escape);
 
     sql("update tbLabResultTB set Identification = '0x7', Pyrazinamide = null");
+    sql("update tbLabLogbook set SampleSubmitted = '2026-03-04 08:15:42', LRATime = '2026-03-05 13:20:00'");
     open(request);
     EXPECT_EQ(checked(), chosen);
+    EXPECT_EQ(text("txtAccNum"), "T-1");
+    EXPECT_EQ(text("dtSubmitted") + ' ' + text("dtSubmittedTime"), "03/04/2026 08:15:42 AM");
+    EXPECT_EQ(text("dtFinishedDate") + ' ' + text("dtFinishedTime"), "03/06/2026 12:45:00 AM");
+    EXPECT_EQ(text("dtLRADate"), QDate::currentDate().toString("MM/dd/yyyy")) << "The LRA time is never shown again";
     enter("txtSpecimen", " ");
     saveWith("cmdSave");
     EXPECT_THAT(reportText(), Holds("PRELIMINARY REPORT"));
