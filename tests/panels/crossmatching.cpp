@@ -169,7 +169,7 @@ TEST_F(Crossmatching, ExaminationThreeHasNoMinorSalineBox) {
         EXPECT_EQ(text("lblResult(0)"), caption);
         EXPECT_EQ(isEnabled(box(6)), enabled);
         EXPECT_EQ(isEnabled("cboMin1"), enabled);
-        click("cmdExam");
+        click("cmdExam(0)");
     }
 }
 
