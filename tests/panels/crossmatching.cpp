@@ -42,6 +42,7 @@ TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
     enter("txtExpiration", "03/08/2026");
     enter("rtfRemarks", "Reserved");
     saveWith("cmdSave");
+    picture("LabPrint_Crossmatch");
 
     EXPECT_EQ(calls.last("Laboratory..Lab_Save_Crossmatching"),
               (QStringList{"0", crossmatch, submittedAt, lraAt, "BB-1"} + boxes.first(22) +
@@ -153,7 +154,9 @@ TEST_F(Crossmatching, TypesThePatientsBlood) {
     const QStringList gradings{"4+", "3+", "0", "N/A", "1+"};
     for (int index = 0; index < lists.size(); ++index)
         choose(lists[index], gradings[index]);
+    picture("frmCrossmatching-typing");
     saveWith("cmdPrint");
+    picture("LabPrint_Crossmatch-typing");
 
     EXPECT_EQ(calls.last("Lab_Save_Crossmatching").sliced(18, 5), gradings);
     EXPECT_THAT(reportText(), Holds("\"AB\" Rh: NEGATIVE", "Anti-A 4+ A cells N/A Anti-B 3+ B cells 1+ Anti-D 0"));
