@@ -29,6 +29,8 @@ protected:
 
 TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
     QStringList boxes = numbered("box", 28);
+    // Only the button verifies.
+    entry->VerifyMode(true);
     openWithSample(crossmatch);
     setHeaderMoments();
     for (int index = 0; index < boxes.size(); ++index) {
@@ -42,6 +44,7 @@ TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
     enter("txtExpiration", "03/08/2026");
     enter("rtfRemarks", "Reserved");
     saveWith("cmdSave");
+    EXPECT_FALSE(isVerified(crossmatch));
     picture("LabPrint_Crossmatch");
 
     EXPECT_EQ(calls.last("Laboratory..Lab_Save_Crossmatching"),
@@ -57,7 +60,6 @@ TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
                       "INTERPRETATION box4 box21"));
     press(Qt::Key_Escape);
 
-    entry->VerifyMode(true);
     open(crossmatch);
     EXPECT_EQ(texts("txtResult", 28), boxes);
     EXPECT_EQ(text("cboComponent"), "box1");
