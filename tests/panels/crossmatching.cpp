@@ -166,6 +166,22 @@ TEST_F(Crossmatching, TypesThePatientsBlood) {
     EXPECT_EQ(stored("select BloodType from tbLabRequest where RequestNum = ?", {crossmatch}), "\"O\" Rh: POSITIVE");
 }
 
+TEST_F(Crossmatching, ChargesItsReagentWithTheFirstSaveOnly) {
+    openWithSample(typing);
+    choose("cboReagent", "Sanguivel Tube Reagents");
+    saveWith("cmdSave");
+    EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "OstravelDLL_SaveToLogbook", "Lab_Save_Crossmatching",
+                                                     "Lab_CheckReagents", "Drug_AddStockCard", "commit"));
+    press(Qt::Key_Escape);
+
+    open(typing);
+    EXPECT_EQ(text("cboReagent"), "Sanguivel Tube Reagents");
+    EXPECT_FALSE(isEnabled("cboReagent"));
+    saveWith("cmdSave");
+    EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "Lab_ResultSaveLastEdit", "Lab_Save_Crossmatching",
+                                                     "Lab_CheckReagents", "commit"));
+}
+
 TEST_F(Crossmatching, ExaminationThreeHasNoMinorSalineBox) {
     for (const auto& [request, caption, enabled] :
          {std::tuple{majorOnly + 0, "Result: ", false}, {saved, "INTERPRETATION :", true}}) {
