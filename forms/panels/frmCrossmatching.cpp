@@ -116,6 +116,7 @@ frmCrossmatching::frmCrossmatching()
     // This box's own rule comes first, and keeps Enter from the general one.
     focusWithEnter(*this, txtResult[MajorInterpretation], cboComponent);
     moveOnWithEnter(*this, txtResult);
+    cmdExam->setObjectName("cmdExam(0)");
 }
 
 ComboBox* frmCrossmatching::addList(const QString& name, const QStringList& items) {

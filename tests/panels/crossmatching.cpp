@@ -29,6 +29,8 @@ protected:
 
 TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
     QStringList boxes = numbered("box", 28);
+    // Only the button verifies.
+    entry->VerifyMode(true);
     openWithSample(crossmatch);
     setHeaderMoments();
     for (int index = 0; index < boxes.size(); ++index) {
@@ -42,6 +44,8 @@ TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
     enter("txtExpiration", "03/08/2026");
     enter("rtfRemarks", "Reserved");
     saveWith("cmdSave");
+    EXPECT_FALSE(isVerified(crossmatch));
+    picture("LabPrint_Crossmatch");
 
     EXPECT_EQ(calls.last("Laboratory..Lab_Save_Crossmatching"),
               (QStringList{"0", crossmatch, submittedAt, lraAt, "BB-1"} + boxes.first(22) +
@@ -56,7 +60,6 @@ TEST_F(Crossmatching, SendsEachBoxInItsPlaceAndShowsItAgain) {
                       "INTERPRETATION box4 box21"));
     press(Qt::Key_Escape);
 
-    entry->VerifyMode(true);
     open(crossmatch);
     EXPECT_EQ(texts("txtResult", 28), boxes);
     EXPECT_EQ(text("cboComponent"), "box1");
@@ -153,12 +156,30 @@ TEST_F(Crossmatching, TypesThePatientsBlood) {
     const QStringList gradings{"4+", "3+", "0", "N/A", "1+"};
     for (int index = 0; index < lists.size(); ++index)
         choose(lists[index], gradings[index]);
+    picture("frmCrossmatching-typing");
     saveWith("cmdPrint");
+    picture("LabPrint_Crossmatch-typing");
 
     EXPECT_EQ(calls.last("Lab_Save_Crossmatching").sliced(18, 5), gradings);
     EXPECT_THAT(reportText(), Holds("\"AB\" Rh: NEGATIVE", "Anti-A 4+ A cells N/A Anti-B 3+ B cells 1+ Anti-D 0"));
     EXPECT_THAT(reportText(), testing::Not(Holds("DONOR")));
     EXPECT_EQ(stored("select BloodType from tbLabRequest where RequestNum = ?", {crossmatch}), "\"O\" Rh: POSITIVE");
+}
+
+TEST_F(Crossmatching, ChargesItsReagentWithTheFirstSaveOnly) {
+    openWithSample(typing);
+    choose("cboReagent", "Sanguivel Tube Reagents");
+    saveWith("cmdSave");
+    EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "OstravelDLL_SaveToLogbook", "Lab_Save_Crossmatching",
+                                                     "Lab_CheckReagents", "Drug_AddStockCard", "commit"));
+    press(Qt::Key_Escape);
+
+    open(typing);
+    EXPECT_EQ(text("cboReagent"), "Sanguivel Tube Reagents");
+    EXPECT_FALSE(isEnabled("cboReagent"));
+    saveWith("cmdSave");
+    EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "Lab_ResultSaveLastEdit", "Lab_Save_Crossmatching",
+                                                     "Lab_CheckReagents", "commit"));
 }
 
 TEST_F(Crossmatching, ExaminationThreeHasNoMinorSalineBox) {
@@ -169,7 +190,7 @@ TEST_F(Crossmatching, ExaminationThreeHasNoMinorSalineBox) {
         EXPECT_EQ(text("lblResult(0)"), caption);
         EXPECT_EQ(isEnabled(box(6)), enabled);
         EXPECT_EQ(isEnabled("cboMin1"), enabled);
-        click("cmdExam");
+        click("cmdExam(0)");
     }
 }
 

@@ -68,6 +68,20 @@ TEST_F(Histopathology, TellsTheReportOfNoVerificationThatDidNotHappen) {
     EXPECT_EQ(reportParameters().last(), "False");
 }
 
+TEST_F(Histopathology, VerifyModeVerifiesBeforeSavingOnceTheRequestIsLogged) {
+    entry->VerifyMode(true);
+    openNumbered(resection);
+    saveWith("cmdSave");
+    EXPECT_FALSE(isVerified(resection));
+    press(Qt::Key_Escape);
+
+    open(resection);
+    saveWith("cmdSave");
+    EXPECT_TRUE(isVerified(resection));
+    EXPECT_THAT(calls.lastTransaction(),
+                ElementsAre("begin", "LAB_Save_VerifyResults", "Lab_Save_Histopath", "commit"));
+}
+
 TEST_F(Histopathology, RunsALongTextOnOverPages) {
     QStringList paragraphs;
     for (const QString& block : numbered("Block A", 45, 1))

@@ -72,6 +72,7 @@ TEST_F(PapSmear, BethesdaSendsItsCheckListAndPrintsOnlyWhatIsTicked) {
     enterAll("txtLMP", {"Brush", "", "It's scant"});
     enter("txtRemarks", "Colposcopy");
     EXPECT_THAT(text("chkPaps(31)"), Holds("Low-grade", "(LSIL)"));
+    picture("frmPapsmear");
     saveWith("cmdSave");
 
     QStringList checkList(47, "0");
@@ -176,6 +177,7 @@ TEST_F(PapSmear, CheckGroupsGoOutAsDigitsAndComeBack) {
         enter(box, QString(" %1 ").arg(box + 3));
     clickAll({"optPregnant(0)", "optCondition(1)", "chkBenign(1)", "chkBenign(8)", "optInflame(0)", "chkPresent(1)",
               "chkOrganism(3)", "optGeneral(2)", "optEpith(0)", "chkSquamous(1)", "chkGlandular(2)", "optHormonal(1)"});
+    picture("frmPap_Smear");
     click("cmdResident");
     EXPECT_EQ(text("txtSearch"), "");
     enter("txtSearch", "D201\n\n");
