@@ -40,6 +40,8 @@ TEST_F(Coagulation, SendsEachBoxInItsPlaceAndKeepsTheHiddenOnes) {
     EXPECT_THAT(calls.last("Laboratory..Lab_Save_APTT"),
                 ElementsAre("0", prothrombin, submittedAt, lraAt, "C-1", "Optical", "12.1", "14.8", "", "", "", "1.24",
                             "78", "On warfarin", finishedAt));
+    EXPECT_THAT(calls.lastTransaction(),
+                ElementsAre("begin", "OstravelDLL_SaveToLogbook", "Lab_Save_APTT", "LAB_Save_VerifyResults", "commit"));
     EXPECT_THAT(reportText(), Holds("Patient Control Unit Time 14.8 12.1 seconds INR 1.24 Percent activity 78 %"));
     press(Qt::Key_Escape);
 

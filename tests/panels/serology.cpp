@@ -46,6 +46,8 @@ TEST_F(Typhidot, SavesItsInterpretationAndPrintsEvenAfterBack) {
     QStringList arguments{"0",     request, submittedAt, lraAt, "T-1", "IgM (+) Positive only", "Acute Typhoid Fever",
                           "Fever", "Strip", finishedAt};
     EXPECT_EQ(calls.last("Laboratory..Lab_Save_Typhidot"), arguments);
+    EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "OstravelDLL_SaveToLogbook", "Lab_Save_Typhidot",
+                                                     "LAB_Save_VerifyResults", "commit"));
     EXPECT_EQ(frontWidget()->windowTitle(), "typhidot Result");
     EXPECT_THAT(reportText(), Holds("IgM (+) Positive only INTERPRETATION Acute Typhoid Fever"));
     press(Qt::Key_Escape);
