@@ -76,7 +76,7 @@ bool Load_PatientInfo(const QString& requestNum) {
     for (const auto& [column, variable] : requestTexts)
         state.*variable = row->text(column);
     const QDateTime requested = row->dateTime("requestdate");
-    state.dteRequestDate = requested.isValid() ? requested : QDate::currentDate().startOfDay();
+    state.dteRequestDate = requested.isValid() ? requested : wallClock(wallClockNow().date(), QTime(0, 0));
     state.blnWithReagent = row->flag("WithReagent");
     return true;
 }

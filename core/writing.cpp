@@ -22,8 +22,8 @@ bool Verify_Request(const QString& requestNum) {
 
 void Add_StockCard(const StockCardEntry& entry) {
     const SharedState& state = sharedState();
-    const QStringList item{"CS",           "M" + entry.reagentCode,        "L" + state.strRequestNum,
-                           entry.itemCode, dateText(QDate::currentDate()), "CS"};
+    const QStringList item{"CS",           "M" + entry.reagentCode,         "L" + state.strRequestNum,
+                           entry.itemCode, dateText(wallClockNow().date()), "CS"};
     const QStringList charge{state.strRefNum, numberText(entry.quantity), "0", numberText(entry.amount)};
     const QStringList issue{state.strEmployeeCode, "PRN", "", "D", state.strEmployeeCode, state.strLocationID,
                             state.strLocationID,   "OPD"};

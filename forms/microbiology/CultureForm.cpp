@@ -18,7 +18,7 @@ CultureForm::CultureForm(const QString& name, FormOptions options)
 
 void CultureForm::Form_Load() {
     ResultForm::Form_Load();
-    Preset_Pickers(QDateTime::currentDateTime());
+    Preset_Pickers(wallClockNow());
 }
 
 QWidget* CultureForm::cultureHeader(const char* submittedCaption, const char* finishedCaption) {

@@ -194,7 +194,7 @@ void frmCS::Form_Load() {
     const QDateTime now = Get_ServerDate();
     Preset_Pickers(now);
     finished.setValue(toMinute(now));
-    reported.setValue(QDateTime::currentDateTime());
+    reported.setValue(wallClockNow());
     dtInoculation->setValue(now);
     picker.Fill_Organisms("");
 }

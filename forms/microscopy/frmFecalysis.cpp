@@ -103,7 +103,7 @@ QLayout* frmFecalysis::amoebae() {
 
 void frmFecalysis::Form_Load() {
     ResultForm::Form_Load();
-    Preset_Pickers(QDateTime::currentDateTime());
+    Preset_Pickers(wallClockNow());
     Load_PickLists(xCbo, "Lab_Load_FecalysisValues");
     reagents->Load_Reagents();
 }

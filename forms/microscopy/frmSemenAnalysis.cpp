@@ -102,7 +102,7 @@ void frmSemenAnalysis::Form_Load() {
 void frmSemenAnalysis::Fill_Results() {
     if (!Show_SavedResult())
         return;
-    reported.setValue(QDateTime::currentDateTime());
+    reported.setValue(wallClockNow());
     reagents->Show_ChargedReagent();
 }
 

@@ -75,7 +75,7 @@ QLayout* frmANAPanel::boxes(int first, int end) {
 }
 
 void frmANAPanel::Form_Load() {
-    Preset_Pickers(QDateTime::currentDateTime());
+    Preset_Pickers(wallClockNow());
     ResultForm::Form_Load();
 }
 

@@ -259,7 +259,7 @@ void frmCrossmatching::Fill_Results() {
         for (QCheckBox* check : phaseChecks)
             check->setEnabled(false);
     } else {
-        Preset_UnitDates(QDateTime::currentDateTime());
+        Preset_UnitDates(wallClockNow());
         txtExtraction->setText(saved->text("result22"));
         txtExpiration->setText(saved->text("result26"));
         // Opening a calendar writes its date into the box, so it must stand on the saved one.

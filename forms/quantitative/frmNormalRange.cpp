@@ -208,7 +208,7 @@ Item frmNormalRange::range(const Line& line) {
 }
 
 void frmNormalRange::Form_Load() {
-    Preset_Pickers(QDateTime::currentDateTime());
+    Preset_Pickers(wallClockNow());
     ResultForm::Form_Load();
     Show_Panel();
 }

@@ -157,7 +157,7 @@ void frmWithCutOff::Form_Load() {
     ResultForm::Form_Load();
     constexpr const Layout* layouts[] = {&cutOffLayout, &anaLayout, &thresholdLayout, &shortFormLayout};
     kind == Kind::Widal ? Setup_Widal() : Setup_Grid(*layouts[int(kind)]);
-    Preset_Pickers(QDateTime::currentDateTime());
+    Preset_Pickers(wallClockNow());
     if (Load_ResultHeader()) {
         Show_SharedHeader();
         txtRemarks->setText(state.strRemarks);

@@ -213,7 +213,7 @@ void frmWithNormalValues::Form_Load() {
     ResultForm::Form_Load();
     Load_Methods();
     grid->Setup_Grid();
-    Preset_Pickers(QDateTime::currentDateTime());
+    Preset_Pickers(wallClockNow());
     if (Load_ResultHeader()) {
         Show_SharedHeader();
         txtRemarks->setText(state.strRemarks);

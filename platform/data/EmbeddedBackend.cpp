@@ -44,7 +44,7 @@ QVariant toStoredDateTime(const QVariant& argument) {
     const QDateTime moment = parseDateTime(argument.toString());
     if (!moment.isValid())
         fail(Error::DatabaseFailed, "'" + argument.toString() + "' is not a date and time.");
-    return moment.toString(Qt::ISODate).replace('T', ' ');
+    return storedDateTimeText(moment);
 }
 
 /// Rewrites the little Transact-SQL that queries use: database prefixes, getdate, isnull and an outer top.

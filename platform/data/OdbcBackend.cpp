@@ -184,7 +184,7 @@ QVariant readValue(const Handle& statement, SQLUSMALLINT column, SQLSMALLINT sql
         const QTime time(moment->hour, moment->minute, moment->second);
         if (sqlType == timeOfDay)
             return timeTextWithSeconds(time);
-        return sqlType == SQL_TYPE_DATE ? QVariant(date) : QDateTime(date, time);
+        return sqlType == SQL_TYPE_DATE ? QVariant(date) : wallClock(date, time);
     }
     default: {
         static const QRegularExpression trailingZeros(R"(\.0*$|\.\d*[1-9]\K0+$)");

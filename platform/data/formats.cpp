@@ -20,7 +20,34 @@ QTime parseTime(const QString& text) {
     return {};
 }
 
+/// "2026-12-26", "2026-12-26 14:05", "2026-12-26T14:05:09.250". A zone or an offset is no wall-clock moment.
+QDateTime parseIsoDateTime(const QString& text) {
+    static const QRegularExpression iso(
+        R"(^(\d{4}-\d{2}-\d{2})(?:[T ](\d{1,2}:\d{2}(?::\d{2})?)(?:\.(\d{1,3})\d*)?)?$)");
+    const QRegularExpressionMatch parts = iso.match(text);
+    if (!parts.hasMatch())
+        return {};
+    const QDate date = QDate::fromString(parts.captured(1), "yyyy-MM-dd");
+    const QTime time = parts.capturedLength(2) ? parseTime(parts.captured(2)) : QTime(0, 0);
+    const int milliseconds = parts.captured(3).leftJustified(3, '0').toInt();
+    return wallClock(date, time.isValid() ? time.addMSecs(milliseconds) : time);
+}
+
 } // namespace
+
+QDateTime wallClock(QDate date, QTime time) {
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
+QDateTime wallClockNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return wallClock(now.date(), now.time());
+}
+
+QDateTime toMinute(const QDateTime& moment) {
+    return moment.isValid() ? wallClock(moment.date(), QTime(moment.time().hour(), moment.time().minute()))
+                            : QDateTime();
+}
 
 QString dateText(QDate date) {
     return QLocale::c().toString(date, "MM/dd/yyyy");
@@ -42,16 +69,22 @@ QString dateTimeTextWithSeconds(const QDateTime& moment) {
     return moment.isValid() ? dateText(moment.date()) + ' ' + timeTextWithSeconds(moment.time()) : QString();
 }
 
+QString storedDateTimeText(const QDateTime& moment) {
+    return moment.isValid() ? QLocale::c().toString(moment.date(), "yyyy-MM-dd") + ' ' +
+                                  QLocale::c().toString(moment.time(), "HH:mm:ss")
+                            : QString();
+}
+
 QDateTime parseDateTime(const QString& text) {
     const QString plain = text.simplified();
     if (plain.contains('-'))
-        return QDateTime::fromString(plain, Qt::ISODate);
+        return parseIsoDateTime(plain);
 
     const bool dated = plain.contains('/');
     const QDate date = dated ? QLocale::c().toDate(plain.section(' ', 0, 0), "M/d/yyyy") : QDate(1899, 12, 30);
     const QString clock = dated ? plain.section(' ', 1) : plain;
     const QTime time = dated && clock.isEmpty() ? QTime(0, 0) : parseTime(clock);
-    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+    return wallClock(date, time);
 }
 
 QString numberText(double number) {

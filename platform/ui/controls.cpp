@@ -172,8 +172,8 @@ Tabs::Tabs() {
 }
 
 Picker::Picker(const QString& format) {
-    // In local time, an hour that daylight saving skips could not be entered.
-    setTimeSpec(Qt::UTC);
+    // A picker holds either a date or a time of day, never both, so that daylight saving never moves its value.
+    // The editor keeps its own time zone: with any other, Qt 6.4 narrows the range of a time of day to minutes.
     setLocale(QLocale::c());
     setDisplayFormat(format);
     setFocusPolicy(Qt::StrongFocus);
@@ -224,7 +224,7 @@ void Picker::wheelEvent(QWheelEvent* event) {
 
 DatePicker::DatePicker() : Picker("MM/dd/yyyy") {
     setCalendarPopup(true);
-    setDate(QDate::currentDate());
+    setDate(wallClockNow().date());
 }
 
 QDate DatePicker::value() {
@@ -245,7 +245,7 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
 
 TimePicker::TimePicker() : Picker("hh:mm:ss AP") {
     setWrapping(true);
-    setValue(QDateTime::currentDateTime());
+    setValue(wallClockNow());
 }
 
 QTime TimePicker::value() {
@@ -256,6 +256,10 @@ QTime TimePicker::value() {
 void TimePicker::setValue(const QDateTime& moment) {
     if (moment.isValid())
         setTime(moment.time().addMSecs(-moment.time().msec()));
+}
+
+QDateTime PickerPair::value() const {
+    return wallClock(date->value(), time->value());
 }
 
 QDateTime PickerPair::toMinute() const {
@@ -274,10 +278,6 @@ void PickerPair::setValue(const QDateTime& moment) const {
 void toCapital(QChar& character) {
     if (character != u'µ' && character != u'μ')
         character = character.toUpper();
-}
-
-QDateTime toMinute(const QDateTime& moment) {
-    return {moment.date(), QTime(moment.time().hour(), moment.time().minute())};
 }
 
 } // namespace ostravel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/formats.h"
 #include "platform/ui/Event.h"
 
 #include <QCheckBox>
@@ -167,7 +168,7 @@ struct PickerPair {
     DatePicker* date;
     TimePicker* time;
 
-    QDateTime value() const { return {date->value(), time->value()}; }
+    QDateTime value() const;
     /// The value without its seconds.
     QDateTime toMinute() const;
     /// The date-time text of the value, to the minute.
@@ -177,8 +178,5 @@ struct PickerPair {
 
 /// Upper-cases a typed character. "µ" stays: its capital reads as "M", which would turn micro into mega.
 void toCapital(QChar& character);
-
-/// `moment` without its seconds.
-QDateTime toMinute(const QDateTime& moment);
 
 } // namespace ostravel

@@ -131,7 +131,7 @@ TEST_F(Remarks, FinishWritesTheSharedHeaderAndBackDoesNot) {
 
 TEST_F(Remarks, ANewHeaderTakesTheServersMinute) {
     const SharedState& state = sharedState();
-    const QDateTime before = toMinute(QDateTime::currentDateTime());
+    const QDateTime before = toMinute(Get_ServerDate());
     showDialog<frmRemarksInput>("50001");
     EXPECT_EQ(text("txtAccNum") + text("txtRemarks") + text("txtMedTech"), "");
     enter("txtAccNum", "U-26-0400");
@@ -142,7 +142,7 @@ TEST_F(Remarks, ANewHeaderTakesTheServersMinute) {
     EXPECT_EQ(state.dteLRATime, state.dteResultDate);
     EXPECT_EQ(state.dteResultDate.time().second(), 0);
     EXPECT_GE(state.dteResultDate, before);
-    EXPECT_LE(state.dteResultDate, QDateTime::currentDateTime());
+    EXPECT_LE(state.dteResultDate, Get_ServerDate());
 }
 
 } // namespace

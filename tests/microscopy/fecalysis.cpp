@@ -68,7 +68,7 @@ TEST_F(Fecalysis, KeepsTheWorkstationsClockWhenTheReportedMomentIsUnreadable) {
     sql("update tbLabLogbook set ResultDate = '2020-01-02 03:04:05'");
     open(request);
     const QDateTime shown = parseDateTime(text("dtReportDate") + ' ' + text("dtReportTime"));
-    EXPECT_LT(std::abs(shown.secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_LT(std::abs(shown.secsTo(wallClockNow())), 60);
     for (const Call& call : calls.all)
         EXPECT_FALSE(call.name.contains("getdate"));
 }

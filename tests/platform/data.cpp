@@ -12,11 +12,13 @@ TEST(Formats, TheTestsRunInADayFirstDecimalCommaLocale) {
 TEST(Formats, MomentsUseTheTwelveHourClockAndReadBack) {
     for (const char* text : {"01/02/2026 12:05 AM", "01/02/2026 12:05 PM", "12/31/2026 11:59 PM"})
         EXPECT_EQ(dateTimeText(parseDateTime(text)), text);
-    EXPECT_EQ(parseDateTime("1/2/2026 1:05:09 pm"), QDateTime({2026, 1, 2}, {13, 5, 9}));
-    EXPECT_EQ(parseDateTime("2026-01-02 13:05:09"), QDateTime({2026, 1, 2}, {13, 5, 9}));
-    EXPECT_EQ(parseDateTime("01/02/2026"), QDateTime({2026, 1, 2}, {0, 0}));
+    EXPECT_EQ(parseDateTime("1/2/2026 1:05:09 pm"), wallClock({2026, 1, 2}, {13, 5, 9}));
+    EXPECT_EQ(parseDateTime("2026-01-02 13:05:09"), wallClock({2026, 1, 2}, {13, 5, 9}));
+    EXPECT_EQ(parseDateTime("01/02/2026"), wallClock({2026, 1, 2}, {0, 0}));
+    EXPECT_EQ(parseDateTime("2026-03-08T02:30:00.25"), wallClock({2026, 3, 8}, {2, 30, 0, 250}));
+    EXPECT_EQ(storedDateTimeText(parseDateTime("03/08/2026 02:30 AM")), "2026-03-08 02:30:00");
     EXPECT_EQ(parseDateTime("01:05 PM").time(), QTime(13, 5));
-    for (const char* text : {"", "soon", "31/12/2026", "01/02/2026 25:00"})
+    for (const char* text : {"", "soon", "31/12/2026", "01/02/2026 25:00", "2026-03-08T02:30:00Z", "2026-13-01"})
         EXPECT_FALSE(parseDateTime(text).isValid()) << text;
 }
 

@@ -125,6 +125,41 @@ TEST_F(Windows, APickerTakesAMomentAsItIsWrittenAlsoBeforeItIsLeft) {
     }
 }
 
+class PickersInZones : public testing::Test, public Driver {
+protected:
+    ~PickersInZones() override { closeAll(); }
+};
+
+TEST_F(PickersInZones, ShowAndTakeTheWallClockOnEveryDayAndAtEveryHour) {
+    // The days on which daylight saving starts or ends in New York and in London.
+    const QStringList days{"03/08/2026", "11/01/2026", "03/29/2026", "10/25/2026"};
+    for (const char* zone : {"Asia/Manila", "America/New_York", "Europe/London", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(zone);
+        const InZone inZone(zone);
+        frmSample window;
+        start([&] { window.showModal(); });
+        EXPECT_LT(std::abs(window.pickers.value().secsTo(wallClockNow())), 60);
+        for (const QString& day : days) {
+            for (int minute = 0; minute < 24 * 60; minute += 30) {
+                const QString clock = timeText(QTime(0, 0).addSecs(minute * 60));
+                setPickers("dtDate", "dtTime", day + ' ' + clock);
+                ASSERT_EQ(window.pickers.text(), day + ' ' + clock);
+            }
+            click("dtDate");
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(day);
+            for (const char* clock : {"01:30:00 AM", "02:30:00 AM", "11:59:00 PM"}) {
+                click("dtTime");
+                press(Qt::Key_A, Qt::ControlModifier);
+                type(clock);
+                EXPECT_EQ(text("dtDate") + ' ' + text("dtTime"), day + ' ' + clock);
+                EXPECT_EQ(window.pickers.value(), parseDateTime(day + ' ' + clock));
+            }
+        }
+        closeAll();
+    }
+}
+
 TEST_F(Windows, GridCellsTakePreviewedKeysAtOnce) {
     type("x\t\ta!b");
     EXPECT_THAT(rowTexts("grid", 1), ElementsAre("", "AB", ""));

@@ -1,4 +1,5 @@
 #include "platform/data/OdbcBackend.h"
+#include "platform/data/formats.h"
 #include "server/Listener.h"
 #include "server/errorOf.h"
 #include "support/LabTest.h"
@@ -109,7 +110,7 @@ TEST_F(ServerCalls, ReadsTheServersColumnTypes) {
         EXPECT_EQ(row.text(column.name), text) << column.name.toStdString();
         EXPECT_EQ(row.isNull(column.name), text.isEmpty()) << column.name.toStdString();
     }
-    EXPECT_EQ(row.dateTime("datetime"), QDateTime({2026, 3, 4}, {14, 5, 9}));
+    EXPECT_EQ(row.dateTime("datetime"), wallClock({2026, 3, 4}, {14, 5, 9}));
     EXPECT_EQ(row.dateTime("time").time(), QTime(14, 5, 9));
     EXPECT_EQ(row.number("money"), 1234.5679);
     EXPECT_TRUE(row.flag("set"));

@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <ctime>
+
 namespace ostravel {
 
 QStringList numbered(const QString& prefix, int count, int first) {
@@ -24,6 +26,21 @@ void storeSettings(const QVariantMap& values) {
     settings.clear();
     for (const auto& [name, value] : values.asKeyValueRange())
         settings.setValue("Connection/" + name, value);
+}
+
+InZone::InZone(const char* zone) {
+    if (qEnvironmentVariableIsSet("TZ"))
+        before = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+}
+
+InZone::~InZone() {
+    if (before)
+        qputenv("TZ", *before);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 LabTest::LabTest() {

@@ -29,6 +29,18 @@ Message notSavedByInjectedError();
 
 void storeSettings(const QVariantMap& values);
 
+/// Puts the workstation in another time zone while it lives.
+class InZone {
+public:
+    explicit InZone(const char* zone);
+    ~InZone();
+    InZone(const InZone&) = delete;
+    InZone& operator=(const InZone&) = delete;
+
+private:
+    std::optional<QByteArray> before;
+};
+
 /// A fresh demonstration database and a clsResultEntry on it. Its user, MT01, may verify and is no clerk.
 class LabTest : public testing::Test, public Driver {
 protected:
