@@ -37,6 +37,7 @@ DataSource Stored_Logon(const QString& strDatabase) {
 void Prepare_Report(Report& report, const QString& strDatabase, const QStringList& varParams) {
     report.name = sharedState().strHospitalName;
     report.title = sharedState().strHospitalTitle;
+    report.printedBy = sharedState().strEmployeeName;
     report.connectTo(Stored_Logon(strDatabase));
     // The letterhead shows the address also when the window does not send it.
     report.setParameter("Address", sharedState().strHospitalAddress);

@@ -11,7 +11,8 @@ namespace ostravel {
 
 namespace {
 
-constexpr QRect bodyArea(56, 44, Pages::size.width() - 112, Pages::size.height() - 120);
+constexpr QRect bodyArea(56, 60, Pages::size.width() - 112, Pages::size.height() - 136);
+constexpr QRect headerArea(bodyArea.left(), 22, bodyArea.width(), bodyArea.top() - 30);
 constexpr QRect footerArea(bodyArea.left(), bodyArea.bottom() + 14, bodyArea.width(), 30);
 constexpr int pageNumberWidth = 90;
 
@@ -46,13 +47,19 @@ void draw(QPainter& painter, const QTextDocument& document, QRect area, int offs
 
 Pages::Pages(const Report::Content& content) {
     layOut(body, content.body, 13, bodyArea.size());
+    layOut(header, content.header, 10, QSizeF(headerArea.width(), -1));
     layOut(footer, content.footer, 10, QSizeF(footerArea.width() - pageNumberWidth, -1));
 }
 
 void Pages::paint(QPainter& painter, int page) const {
     draw(painter, body, bodyArea, page * bodyArea.height());
-    draw(painter, footer, footerArea, 0);
     painter.setPen(Qt::gray);
+    if (page > 0 && !header.isEmpty()) {
+        draw(painter, header, headerArea, 0);
+        const int under = headerArea.top() + std::min(int(header.size().height()), headerArea.height()) + 4;
+        painter.drawLine(headerArea.left(), under, headerArea.right(), under);
+    }
+    draw(painter, footer, footerArea, 0);
     painter.drawLine(footerArea.left(), footerArea.top() - 4, footerArea.right(), footerArea.top() - 4);
     painter.setPen(Qt::black);
     painter.setFont(pageFont(10));

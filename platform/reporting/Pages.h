@@ -18,12 +18,15 @@ public:
 
     int count() const { return body.pageCount(); }
     QString text() const { return body.toPlainText(); }
+    /// What stands above the body of every page after the first.
+    QString headerText() const { return header.toPlainText(); }
     /// Paints a page, counted from 0, with its top left corner at the painter's origin.
     void paint(QPainter& painter, int page) const;
     void print(QPrinter& printer) const;
 
 private:
     QTextDocument body;
+    QTextDocument header;
     QTextDocument footer;
 };
 

@@ -76,8 +76,12 @@ private:
         } else if (word == "@subreport") {
             current = &root.subreports[rest.toLower()];
             section = &current->bodyTemplate;
-        } else if (word == "@footer" || word == "@body") {
-            section = word == "@footer" ? &current->footerTemplate : &current->bodyTemplate;
+        } else if (word == "@header") {
+            section = &current->headerTemplate;
+        } else if (word == "@footer") {
+            section = &current->footerTemplate;
+        } else if (word == "@body") {
+            section = &current->bodyTemplate;
         } else {
             return word == "@report" || word == "@#";
         }
@@ -137,6 +141,7 @@ Report::Content Report::render() const {
     TemplateData data;
     data.texts["reportname"] = name;
     data.texts["reporttitle"] = title;
+    data.texts["printedby"] = printedBy;
     for (const Parameter& parameter : parameters)
         data.texts[parameter.name.toLower()] = parameter.value;
     for (const Table& table : tables)
@@ -161,7 +166,7 @@ Report::Content Report::render() const {
             source.replace("{{" + defined + "}}", text, Qt::CaseInsensitive);
         return fillTemplate(source, data);
     };
-    return {fillIn(bodyTemplate), fillIn(footerTemplate), hasResult};
+    return {fillIn(bodyTemplate), fillIn(headerTemplate), fillIn(footerTemplate), hasResult};
 }
 
 } // namespace ostravel

@@ -32,6 +32,8 @@ public:
 
     struct Content {
         QString body;
+        /// What stands at the head of every page but the first, whose body begins with it anyway.
+        QString header;
         /// What stands at the foot of every page.
         QString footer;
         /// Whether the table named "result" has rows.
@@ -52,9 +54,10 @@ public:
     /// Reads the tables and fills in the templates, giving HTML.
     Content render() const;
 
-    /// The texts of the fields `ReportName` and `ReportTitle`.
+    /// The texts of the fields `ReportName`, `ReportTitle` and `PrintedBy`.
     QString name;
     QString title;
+    QString printedBy;
     QList<Parameter> parameters;
     QList<Table> tables;
     QStringList keywords;
@@ -65,6 +68,7 @@ private:
 
     QHash<QString, QString> definitions;
     QString bodyTemplate;
+    QString headerTemplate;
     QString footerTemplate;
 };
 

@@ -96,12 +96,18 @@ QString extractExpressions(const QString& source, QList<Expression>& expressions
     return rewritten + source.mid(copied);
 }
 
+/// `alias | any ...` speaks of a table's rows, also where a row has a column of the same name.
+bool asksForAnyRow(const Expression& expression) {
+    return expression.filters.value(0).section(' ', 0, 0) == "any";
+}
+
 Data rowsData(const Recordset& rows, const QList<Expression>& expressions) {
     Data list(Data::type::list);
     for (const Record& row : rows) {
         Data values;
         for (qsizetype index = 0; index < expressions.size(); ++index)
-            if (const Expression& expression = expressions[index]; row.has(expression.name))
+            if (const Expression& expression = expressions[index];
+                row.has(expression.name) && !asksForAnyRow(expression))
                 values.set(keyOf(index), textData(row.text(expression.name), expression));
         list << values;
     }
@@ -115,10 +121,13 @@ std::optional<Data> evaluate(const Expression& expression, const QList<Expressio
         return textData(data.texts[name], expression);
     if (data.markup.contains(name))
         return markupData(data.markup[name]);
-    if (data.tables.contains(name) && expression.filters == QStringList{"any"})
-        return Data(!data.tables[name].isEmpty());
-    if (data.tables.contains(name) && expression.filters.value(0).startsWith("any "))
-        return Data(!data.tables[name].texts(expression.filters[0].section(' ', 1)).join("").trimmed().isEmpty());
+    if (data.tables.contains(name) && asksForAnyRow(expression)) {
+        const Recordset& rows = data.tables[name];
+        const QStringList columns = expression.filters[0].section(' ', 1).split(' ', Qt::SkipEmptyParts);
+        return Data(columns.isEmpty() ? !rows.isEmpty() : std::ranges::any_of(columns, [&](const QString& column) {
+            return !rows.texts(column).join("").trimmed().isEmpty();
+        }));
+    }
     if (data.tables.contains(name))
         return rowsData(data.tables[name], all);
     if (const auto table = data.tables.constFind(name.section('.', 0, 0)); table != data.tables.cend())

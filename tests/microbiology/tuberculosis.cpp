@@ -94,7 +94,7 @@ TEST_F(Tuberculosis, SendsEachAnswerInItsPlaceAndInventsNone) {
     picture("LabPrint_TB");
     EXPECT_THAT(reportText(),
                 Holds("8 weeks of culture • Positive for acid-fast bacilli", "Identification • M. tuberculosis DRUG",
-                      "Streptomycin Sensitive Isoniazid Resistant Rifampicin – Ethambutol Sensitive Pyrazinamide –"));
+                      "Streptomycin Sensitive Isoniazid Resistant Ethambutol Sensitive OTHERS"));
     EXPECT_FALSE(reportText().contains("PRELIMINARY REPORT"));
     press(Qt::Key_Escape);
 

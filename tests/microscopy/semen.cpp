@@ -69,5 +69,19 @@ TEST_F(Semen, SpermCountChangesOnlyWhatItShows) {
                QStringList{"", "Manual microscopy", "07:35 AM", "01:20 PM"}));
 }
 
+TEST_F(Semen, ACountAlonePrintsNoEmptyTables) {
+    openIn("frmSpermCount", request);
+    setHeaderMoments();
+    enter("txtAccNum", "SC-1");
+    enter("txtResult(0)", "Clinic");
+    enter("txtResult(7)", "40 million/ml");
+    enter("txtResult(8)", "120 million");
+    saveWith("cmdPrint");
+    EXPECT_THAT(reportText(), Holds("COLLECTION Result Site of collection Clinic",
+                                    "COUNT Result Sperm concentration 40 million/ml Sperm count 120 million"));
+    for (const char* emptySection : {"PHYSICAL", "MOTILITY", "MORPHOLOGY", "REMARKS"})
+        EXPECT_THAT(reportText(), testing::Not(Holds(emptySection)));
+}
+
 } // namespace
 } // namespace ostravel

@@ -42,7 +42,7 @@ TEST_F(Coagulation, SendsEachBoxInItsPlaceAndKeepsTheHiddenOnes) {
                             "78", "On warfarin", finishedAt));
     EXPECT_THAT(calls.lastTransaction(),
                 ElementsAre("begin", "OstravelDLL_SaveToLogbook", "Lab_Save_APTT", "LAB_Save_VerifyResults", "commit"));
-    EXPECT_THAT(reportText(), Holds("Patient Control Unit Time 14.8 12.1 seconds INR 1.24 Percent activity 78 %"));
+    EXPECT_THAT(reportText(), Holds("Control Patient Unit Time 12.1 14.8 seconds INR 1.24 Percent activity 78 %"));
     press(Qt::Key_Escape);
 
     sql("update tbLabResultHcodes set result4 = 'three', result5 = 'four', result6 = 'five'");

@@ -118,8 +118,8 @@ TEST_F(Antiphospholipid, SendsEachBoxInItsPlaceAndPrintsOnlyWhenAsked) {
     saveWith("cmdPrint");
     EXPECT_EQ(calls.last("Lab_Save_APAS"), QStringList{"1"} + arguments);
     EXPECT_THAT(calls.lastTransaction(), ElementsAre("begin", "Lab_Save_APAS", "LAB_Save_VerifyResults", "commit"));
-    EXPECT_THAT(reportText(), Holds("Patient Control Unit Reference APTT 1.1 1.0 seconds", "mixing 1.2", "(KCT) 1.3",
-                                    "screen 1.5 1.4", "ratio 1.6", "IgG 1.7 GPL", "IgM 1.8 MPL"));
+    EXPECT_THAT(reportText(), Holds("Control Patient Unit Reference APTT 1.0 1.1 seconds", "mixing 1.2", "(KCT) 1.3",
+                                    "screen 1.4 1.5", "ratio 1.6", "IgG 1.7 GPL", "IgM 1.8 MPL"));
 }
 
 using ANAPanel = LabTest;

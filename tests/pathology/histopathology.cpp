@@ -82,7 +82,7 @@ TEST_F(Histopathology, VerifyModeVerifiesBeforeSavingOnceTheRequestIsLogged) {
                 ElementsAre("begin", "LAB_Save_VerifyResults", "Lab_Save_Histopath", "commit"));
 }
 
-TEST_F(Histopathology, RunsALongTextOnOverPages) {
+TEST_F(Histopathology, RunsALongTextOnOverPagesEachHeadedByTheExaminationAndPatient) {
     QStringList paragraphs;
     for (const QString& block : numbered("Block A", 45, 1))
         paragraphs << block + ": " + QString("Sections show irregular glands in a desmoplastic stroma. ").repeated(4);
@@ -90,7 +90,12 @@ TEST_F(Histopathology, RunsALongTextOnOverPages) {
     open(saved);
     saveWith("cmdPrint");
     picture("LabPrint_Histopath-long");
-    EXPECT_GE(find<ReportView>("crViewer1")->pages().count(), 3);
+    const Pages& pages = find<ReportView>("crViewer1")->pages();
+    EXPECT_GE(pages.count(), 3);
+    EXPECT_EQ(
+        pages.headerText().simplified(),
+        QString("Surgical Pathology, Large Specimen | BAUTISTA, Ramon L. | 58 / M | Hospital No. H1002 | Request ") +
+            saved);
     EXPECT_THAT(reportText(), Holds(paragraphs.join(' ').simplified(), "NOTES Complete excision", "Pathologist"));
 }
 

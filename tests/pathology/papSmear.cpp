@@ -125,6 +125,30 @@ TEST_F(PapSmear, BethesdaReportNamesEachFindingAsItsBoxDoes) {
     }
 }
 
+TEST_F(PapSmear, BethesdaPrintsAHeadingOnlyOverWhatIsTicked) {
+    openBethesda(saved);
+    saveWith("cmdSave");
+    const auto headingsWith = [&](std::initializer_list<int> boxes, const QString& notes) {
+        QStringList checkList(47, "0");
+        for (const int box : boxes)
+            checkList[box] = "1";
+        sql("update tbLabResultBethesda set Specimen = ?, SpAdequacy = ?, Remarks = ''", {checkList.join('|'), notes});
+        QStringList headings;
+        for (const QRegularExpressionMatch& heading :
+             QRegularExpression("<h4>(.*?)</h4>").globalMatch(sharedState().objReport->render().body))
+            headings << heading.captured(1);
+        return headings;
+    };
+    EXPECT_THAT(headingsWith({}, "||"), IsEmpty());
+    EXPECT_THAT(headingsWith({0, 5}, "||"), ElementsAre("SPECIMEN", "SPECIMEN ADEQUACY"));
+    EXPECT_THAT(headingsWith({}, "|Haemolysed|"), ElementsAre("SPECIMEN ADEQUACY"));
+    EXPECT_THAT(headingsWith({}, "||Scant"), ElementsAre("SPECIMEN ADEQUACY"));
+    EXPECT_THAT(headingsWith({}, "Brush||"), ElementsAre("SPECIMEN"));
+    EXPECT_THAT(headingsWith({12}, "||"), ElementsAre("INTERPRETATION / RESULT"));
+    EXPECT_THAT(headingsWith({45}, "||"), ElementsAre("INTERPRETATION / RESULT"));
+    EXPECT_THAT(headingsWith({31}, "||"), ElementsAre("EPITHELIAL CELL ABNORMALITIES"));
+}
+
 TEST_F(PapSmear, BethesdaLoadsOddStoredTextsAndRefusesToSaveASeparator) {
     sql("update tbLabResultBethesda set Specimen = '1|x|7| 1.2 kg', SpAdequacy = 'a|b|c|d', Remarks = null");
     openBethesda(saved);
@@ -210,6 +234,12 @@ TEST_F(PapSmear, CheckGroupsGoOutAsDigitsAndComeBack) {
     EXPECT_EQ(calls.last("Lab_Save_ResultPapsmear"), sent);
     EXPECT_THAT(calls.lastTransaction(),
                 ElementsAre("begin", "Lab_Save_ResultPapsmear", "LAB_Save_VerifyResults", "commit"));
+
+    // A group with nothing ticked is left out.
+    sql("update tbLabResultPapsmear set Organism = '000000', Glandular = ''");
+    const QString untickedGroups = sharedState().objReport->render().body;
+    EXPECT_THAT(untickedGroups, Holds("Benign cellular changes", "Squamous cell"));
+    EXPECT_THAT(untickedGroups, testing::Not(AnyOf(Holds("Organisms present"), Holds("Glandular cell"))));
 }
 
 TEST_F(PapSmear, CheckGroupsLoadShortLongAndInvalidDigits) {

@@ -1,6 +1,7 @@
 #include "platform/reporting/Pages.h"
 #include "support/LabTest.h"
 
+#include <QPainter>
 #include <QPrinter>
 
 namespace ostravel {
@@ -43,11 +44,34 @@ TEST_F(Reporting, AFaultyFileIsAnErrorAndNeverAnEmptyPage) {
         EXPECT_THROW(openReport(text).render(), Error) << text;
 }
 
-TEST_F(Reporting, ALongTextRunsOnOverPages) {
-    Report report = openReport("@report\n@parameter Text\n<p>{{Text}}</p>");
-    report.setParameters({numbered("line ", 150).join("\r\n")});
+TEST_F(Reporting, LeavesOutASectionWhoseColumnsAreAllEmpty) {
+    sql("update tbCoLabStaff set License = '', MiddleName = iif(EmployeeID = 'MT03', MiddleName, null)");
+    Report report = openReport("@report\n@table staff = Other.dbo.tbCoLabStaff\n"
+                               "{{#staff | any License}}licensed {{/}}{{#staff | any License MiddleName}}named {{/}}"
+                               "{{#staff}}{{#License}}{{LastName}} {{/}}{{/}}{{#staff | any}}listed{{/}}");
+    EXPECT_EQ(textOf(report), "named listed");
+}
+
+TEST_F(Reporting, ALongTextRunsOnOverPagesHeadedFromTheSecond) {
+    Report report = openReport("@report\n@parameter Text\n@parameter Patient\n@header\nStill {{Patient}}\n@body\n"
+                               "<p>{{Text}}</p>");
+    report.setParameters({numbered("line ", 150).join("\r\n"), "DOE, Jane"});
     const Pages pages(report.render());
     EXPECT_EQ(pages.count(), 3);
+    EXPECT_EQ(pages.headerText().trimmed(), "Still DOE, Jane");
+    const auto inkAboveTheBody = [&](int page) {
+        QImage sheet(Pages::size, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        pages.paint(painter, page);
+        for (int y = 0; y < 56; ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                if (sheet.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkAboveTheBody(0));
+    EXPECT_TRUE(inkAboveTheBody(1));
 
     QPrinter printer;
     printer.setOutputFileName(folder.filePath("pages.pdf"));

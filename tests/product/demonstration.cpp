@@ -21,7 +21,7 @@ TEST_F(Demonstration, EveryRequestOpensInItsWindow) {
     }
 }
 
-TEST_F(Demonstration, EveryReportNamesOnlyWhatTheDatabaseHas) {
+TEST_F(Demonstration, EveryReportNamesOnlyWhatTheDatabaseHasAndEndsAlike) {
     Load_Request("50001");
     const QFileInfoList files = QDir(Component_Folder()).entryInfoList({"*.rpt"}, QDir::Files);
     ASSERT_THAT(files, testing::Not(IsEmpty()));
@@ -31,7 +31,9 @@ TEST_F(Demonstration, EveryReportNamesOnlyWhatTheDatabaseHas) {
         Prepare_Report(report, labDatabase, {});
         report.setParameter("RequestNum", "50001");
         const Report::Content content = report.render();
-        EXPECT_THAT(content.body, Holds("ABELLA, Corazon M.", "No result is stored", "NOT VERIFIED"));
+        EXPECT_THAT(content.body,
+                    Holds("ABELLA, Corazon M.", "No result is stored", "NOT VERIFIED", "Printed by Reyes, Ana Bello"));
+        EXPECT_THAT(content.header, Holds("Routine Urinalysis", "ABELLA, Corazon M.", "Hospital No. H1001"));
         EXPECT_THAT(content.footer, Holds("ABELLA, Corazon M."));
     }
 }

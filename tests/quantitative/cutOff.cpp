@@ -46,7 +46,7 @@ TEST_F(CutOff, HasTheHeadingsAndTheReportOfItsLayout) {
         {"30025", "Code|Exam|Result|Interpretation|Cut-Off Value|", "CONFIDENTIAL"},
         {"30026", "Code|Exam|Ratio|Result||", "INTERPRETATION OF RATIO"},
         {"30034", "Code|Exam|Result|Unit|Remarks|", "Result Unit Remarks"},
-        {"30035", "ANTIGEN|1:20|1:40|1:80|1:160|1:320", "ParaTyphoid \"B\""},
+        {"30035", "ANTIGEN|1:20|1:40|1:80|1:160|1:320", "Tube agglutination Reyes, Ana Bello Performed by"},
     };
     for (const auto& layout : layouts) {
         openAtResults(layout.request);
