@@ -7,7 +7,7 @@
 
 namespace ostravel {
 
-/// An application on an invisible screen of OSTRAVEL_SCREEN pixels (1366x768 unless set), with settings of its own.
+/// An application on an invisible screen of OSTRAVEL_SCREEN pixels (unless set, the room that a 1366x768 laptop leaves beside its taskbar), with settings of its own.
 class HeadlessApplication {
 public:
     HeadlessApplication(int& argc, char** argv);
