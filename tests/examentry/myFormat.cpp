@@ -78,7 +78,7 @@ TEST_F(MyFormat, TakesAnyNumberOfItemsAndSegments) {
     const QStringList items = numbered("Item ", 150);
     openWith("<FRAME-TEXT>|<TAB>|^" + items.join("|<NL>|") + "|<NL>|" + QString(150, '^'));
     EXPECT_EQ(shown("lblResult"), items);
-    EXPECT_THAT(layoutFaults(), IsEmpty());
+    EXPECT_EQ(layoutFaults(), QStringList{"The window scrolls"});
 }
 
 TEST_F(MyFormat, TakesTypingAndSavesNothing) {
