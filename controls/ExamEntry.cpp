@@ -79,7 +79,10 @@ void ExamEntry::setRowColor(int row, QColor colour) {
 
 void ExamEntry::fitRow(int index) {
     constexpr int padding = 6;
-    setRowHeight(index, std::max(lineHeight, sizeHintForRow(index) + padding));
+    // A long result scrolls inside its cell, so that the row's code and examination stay in sight beside it.
+    constexpr int tallestRowLines = 6;
+    const int tallest = std::max(lineHeight, tallestRowLines * fontMetrics().lineSpacing() + padding);
+    setRowHeight(index, std::clamp(sizeHintForRow(index) + padding, lineHeight, tallest));
 }
 
 void ExamEntry::fitRows() {

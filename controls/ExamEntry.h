@@ -25,7 +25,7 @@ public:
     void ShowEntries();
     void EndEdit() { closeCellEditor(); }
 
-    /// The least height of a row, in twips. A row grows with its texts.
+    /// The least height of a row, in twips. A row grows with its texts, up to a few lines.
     void setLineHeight(int twips);
     void setRowColor(int row, QColor colour);
 

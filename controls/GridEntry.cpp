@@ -100,7 +100,6 @@ private:
 GridEntry::GridEntry(int columns)
     : FlexGrid(columns), lineEditor(new CellEditor<TextBox>(this)), textEditor(new CellEditor<MultiLineBox>(this)) {
     textEditor->document()->setDocumentMargin(2);
-    textEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTableWidget::currentCellChanged, this, &GridEntry::closeCellEditor);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, &GridEntry::placeEditor);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &GridEntry::placeEditor);

@@ -132,6 +132,9 @@ void frmMyFormat::Arrange_LongRows(const FormatLayout& format) {
 
     std::vector<std::vector<Field>> columns(2);
     for (int index = 0; index < count; ++index) {
+        // Such as the box after the last item: nobody could tell what it is for.
+        if (captions[index]->text().trimmed().isEmpty())
+            continue;
         boxes[index]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         columns[index < format.total.lines ? 0 : 1].push_back({captions[index], boxes[index]});
     }

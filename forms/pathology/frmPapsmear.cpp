@@ -174,8 +174,9 @@ QBoxLayout* frmPapsmear::checkList(std::initializer_list<std::pair<Box, Box>> ru
         }
     }
     lines.push_back(stretch());
+    // Set close, so that the longest column still fits a laptop's screen.
     QBoxLayout* layout = column(lines);
-    layout->setSpacing(2);
+    layout->setSpacing(0);
     return layout;
 }
 

@@ -87,7 +87,9 @@ void Window::showEvent(QShowEvent* event) {
         for (int level = 0; level < 6; ++level)
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QRect room = screen()->availableGeometry();
-        resize(sizeHint().expandedTo(size()).expandedTo(preferredSize).boundedTo(room.size()));
+        // Qt sizes a window that nobody has resized from what it measured before the load hid or showed parts.
+        const QSize chosen = testAttribute(Qt::WA_Resized) ? size() : QSize(0, 0);
+        resize(sizeHint().expandedTo(chosen).expandedTo(preferredSize).boundedTo(room.size()));
         if (top)
             move(room.topLeft() + QPoint((room.width() - width()) / 2, std::min(*top, room.height() - height())));
     }

@@ -54,7 +54,8 @@ TEST_F(MyFormat, BuildsTheRowsThatTheTextAsksFor) {
          {"x"},
          3,
          {"y"}},
-        {"<FRAME-TEXTLONG>|^x|<NL>|y|<NL>|z", {"Tab 0"}, {}, {}, 0, {}, {"x", "y", "z", ""}},
+        {"<FRAME-TEXTLONG>|^x|<NL>|y|<NL>|z", {"Tab 0"}, {}, {}, 0, {}, {"x", "y", "z"}},
+        {"<FRAME-TEXTLONG>|^x|<NL>|^y|<NL>", {"Tab 0"}, {}, {}, 0, {}, {"x"}},
         {"<FRAME-TEXT>|<TAB>|^\r\n <TAB>|x|<NL>", {"Tab 0"}, {"", ""}, {" <TAB>"}},
         {"<FRAME-TEXT>|<TITLE/a|^x|<NL>"},
         {"<TAB>"},
@@ -71,6 +72,7 @@ TEST_F(MyFormat, BuildsTheRowsThatTheTextAsksFor) {
         EXPECT_EQ(shown("lblResultT2"), each.secondTab);
         EXPECT_THAT(shown("txtResultNValueT2"), IsEmpty());
         EXPECT_EQ(shown("lblLResult"), each.longRows);
+        EXPECT_EQ(shown("txtLResult").size(), each.longRows.size());
     }
 }
 
@@ -78,7 +80,7 @@ TEST_F(MyFormat, TakesAnyNumberOfItemsAndSegments) {
     const QStringList items = numbered("Item ", 150);
     openWith("<FRAME-TEXT>|<TAB>|^" + items.join("|<NL>|") + "|<NL>|" + QString(150, '^'));
     EXPECT_EQ(shown("lblResult"), items);
-    EXPECT_THAT(layoutFaults(), IsEmpty());
+    EXPECT_EQ(layoutFaults(), QStringList{"The window scrolls"});
 }
 
 TEST_F(MyFormat, TakesTypingAndSavesNothing) {

@@ -1,3 +1,4 @@
+#include "controls/ExamEntry.h"
 #include "platform/reporting/Report.h"
 #include "support/LabTest.h"
 
@@ -202,6 +203,9 @@ TEST_F(NormalValueExams, ShowsAndPrintsALongResultWhole) {
     const auto* editor = dynamic_cast<QPlainTextEdit*>(frontWidget()->focusWidget());
     picture("frmNVExams-long-edit");
     EXPECT_TRUE(grid->viewport()->rect().contains(editor->mapTo(grid->viewport(), editor->cursorRect().center())));
+    for (const int column : {ExamEntry::Code, ExamEntry::Exam})
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, column)))) << column;
+    EXPECT_LT(grid->rowHeight(0), grid->viewport()->height() / 2);
     saveWith("cmdPrint");
     picture("LabPrint_PreFormattedExams-long");
     EXPECT_THAT(reportText(), Holds(words, "Line 89 END"));

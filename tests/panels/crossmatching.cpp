@@ -166,6 +166,15 @@ TEST_F(Crossmatching, TypesThePatientsBlood) {
     EXPECT_EQ(stored("select BloodType from tbLabRequest where RequestNum = ?", {crossmatch}), "\"O\" Rh: POSITIVE");
 }
 
+TEST_F(Crossmatching, EachLayoutIsSizedToWhatItShows) {
+    for (const char* request : {crossmatch, typing}) {
+        SCOPED_TRACE(request);
+        open(request);
+        EXPECT_EQ(frontWidget()->height(), frontWidget()->sizeHint().height());
+        closeAll();
+    }
+}
+
 TEST_F(Crossmatching, ChargesItsReagentWithTheFirstSaveOnly) {
     openWithSample(typing);
     choose("cboReagent", "Sanguivel Tube Reagents");

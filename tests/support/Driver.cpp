@@ -309,6 +309,8 @@ void Driver::picture(const QString& name) {
 QStringList Driver::layoutFaults() {
     QStringList faults;
     const QWidget* window = frontWidget();
+    const QSize room = window->screen()->availableSize();
+    const bool smallerThanALaptop = room.width() < 1366 || room.height() < 728;
     if (!window->screen()->availableGeometry().adjusted(0, 0, 4, 4).contains(window->geometry()))
         faults << "The window is not wholly on the screen";
     forEachPage([&](const QString&) {
@@ -317,8 +319,8 @@ QStringList Driver::layoutFaults() {
             if (widget->isVisible() && area && area->horizontalScrollBar()->isVisible())
                 faults << "The window scrolls sideways";
             if (widget->isVisible() && area && area->objectName().isEmpty() && area->verticalScrollBar()->isVisible() &&
-                window->height() < window->screen()->availableSize().height())
-                faults << "The window scrolls although the screen has room";
+                !smallerThanALaptop)
+                faults << "The window scrolls";
             if (widget->isVisible() && isCutOff(widget))
                 faults << "Cut off: " + widget->objectName() + " \"" + textOf(widget) + '"';
         }

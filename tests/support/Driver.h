@@ -82,7 +82,8 @@ public:
     /// With OSTRAVEL_PICTURES set to a folder, saves there the window in front, each of its tab pages, and the pages
     /// of its report.
     void picture(const QString& name);
-    /// What is wrong with the looks of the window in front: parts off the screen, and texts that are cut off.
+    /// What is wrong with the looks of the window in front: parts off the screen, a body that scrolls on a screen of
+    /// 1366x728 or more, and texts that are cut off.
     QStringList layoutFaults();
 
 protected:

@@ -5,7 +5,7 @@
 namespace ostravel {
 
 HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
-    const QStringList size = qEnvironmentVariable("OSTRAVEL_SCREEN", "1366x768").split('x');
+    const QStringList size = qEnvironmentVariable("OSTRAVEL_SCREEN", "1366x728").split('x');
     QFile screens(folder.filePath("screens.json"));
     screens.open(QIODevice::WriteOnly);
     screens.write(QString(R"({"screens": [{"name": "test", "width": %1, "height": %2, "logicalDpi": 96}]})")

@@ -7,7 +7,8 @@
 
 namespace ostravel {
 
-/// An application on an invisible screen of OSTRAVEL_SCREEN pixels (1366x768 unless set), with settings of its own.
+/// An application with settings of its own, on an invisible screen of OSTRAVEL_SCREEN pixels. Unless that is set, the
+/// screen is the room that a 1366x768 laptop leaves beside its taskbar, the least that every window must fit.
 class HeadlessApplication {
 public:
     HeadlessApplication(int& argc, char** argv);
