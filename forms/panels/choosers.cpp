@@ -1,10 +1,24 @@
 #include "forms/panels/choosers.h"
 
+#include "common/entryRules.h"
 #include "platform/data/formats.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
 
 namespace ostravel {
 
 namespace {
+
+/// F4, or Alt+Down, opens a list or a calendar.
+bool opensList(const Key& key) {
+    return key.code == (key.modifiers.testFlag(Qt::AltModifier) ? Qt::Key_Down : Qt::Key_F4);
+}
+
+void pressF4(QWidget* control) {
+    QKeyEvent open(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QApplication::sendEvent(control, &open);
+}
 
 QWidget* cover(Window& window, TextBox* box, QWidget* chooser) {
     constexpr int buttonWidth = 20;
@@ -47,8 +61,7 @@ QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
             character = {};
     });
     window.onKeyDown(box, [list](Key& key) {
-        const bool withAlt = key.modifiers.testFlag(Qt::AltModifier);
-        key.consumed = key.code == (withAlt ? Qt::Key_Down : Qt::Key_F4);
+        key.consumed = opensList(key);
         if (key.consumed)
             list->showPopup();
     });
@@ -60,6 +73,24 @@ QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
     on(picker, &QDateTimeEdit::dateChanged, write);
     picker->DropDown.add(write);
     focusWithEnter(window, picker, box);
+    moveOnWithEnter(window, {box});
+    // The picker opens its calendar for the key itself; opening by key tells of it as a click does.
+    window.onKeyDown(picker, [picker, opening = std::make_shared<bool>(false)](Key& key) {
+        if (*opening || !opensList(key))
+            return;
+        key.consumed = true;
+        const QScopedValueRollback busy(*opening, true);
+        pressF4(picker);
+        if (QApplication::activePopupWidget())
+            picker->DropDown();
+    });
+    window.onKeyDown(box, [picker](Key& key) {
+        key.consumed = opensList(key);
+        if (!key.consumed)
+            return;
+        picker->setFocus(Qt::OtherFocusReason);
+        pressF4(picker);
+    });
     return cover(window, box, picker);
 }
 

@@ -68,7 +68,9 @@ TEST_F(Urinalysis, IsFilledSignedAndPrintedWithTheKeyboardAlone) {
     picture("frmUrinalysis");
     EXPECT_THAT(texts("xCbo", 8), ElementsAre("Yellow", "Clear", "6.0", "1.01", "Negative", "Negative", "Normal", "1"));
     press(Qt::Key_3, Qt::AltModifier);
-    type("Patient's first morning sample.\t\t");
+    type("Patient's first morning sample.\t");
+    EXPECT_EQ(focus(), "cmdSave");
+    type("\t\t");
     EXPECT_EQ(focus(), "cmdPrint");
     type("\n");
     picture("frmMedTech");
