@@ -4,7 +4,8 @@
 #include "platform/data/formats.h"
 
 #include <QApplication>
-#include <QScopedValueRollback>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
 
 namespace ostravel {
 
@@ -15,9 +16,17 @@ bool opensList(const Key& key) {
     return key.code == (key.modifiers.testFlag(Qt::AltModifier) ? Qt::Key_Down : Qt::Key_F4);
 }
 
-void pressF4(QWidget* control) {
-    QKeyEvent open(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
-    QApplication::sendEvent(control, &open);
+/// Qt opens a calendar only for a click on its button; so does the key, and the picker tells of it as for a click.
+void openCalendar(DatePicker* picker) {
+    QStyleOptionComboBox button;
+    button.initFrom(picker);
+    button.editable = true;
+    button.subControls = QStyle::SC_All;
+    const QPoint centre =
+        picker->style()->subControlRect(QStyle::CC_ComboBox, &button, QStyle::SC_ComboBoxArrow, picker).center();
+    QMouseEvent click(QEvent::MouseButtonPress, centre, picker->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(picker, &click);
 }
 
 QWidget* cover(Window& window, TextBox* box, QWidget* chooser) {
@@ -74,23 +83,14 @@ QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
     picker->DropDown.add(write);
     focusWithEnter(window, picker, box);
     moveOnWithEnter(window, {box});
-    // The picker opens its calendar for the key itself; opening by key tells of it as a click does.
-    window.onKeyDown(picker, [picker, opening = std::make_shared<bool>(false)](Key& key) {
-        if (*opening || !opensList(key))
-            return;
-        key.consumed = true;
-        const QScopedValueRollback busy(*opening, true);
-        pressF4(picker);
-        if (QApplication::activePopupWidget())
-            picker->DropDown();
-    });
-    window.onKeyDown(box, [picker](Key& key) {
-        key.consumed = opensList(key);
-        if (!key.consumed)
-            return;
-        picker->setFocus(Qt::OtherFocusReason);
-        pressF4(picker);
-    });
+    for (QWidget* control : QWidgetList{box, picker})
+        window.onKeyDown(control, [picker](Key& key) {
+            key.consumed = opensList(key);
+            if (!key.consumed)
+                return;
+            picker->setFocus(Qt::OtherFocusReason);
+            openCalendar(picker);
+        });
     return cover(window, box, picker);
 }
 
