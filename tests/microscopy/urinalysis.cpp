@@ -117,13 +117,17 @@ TEST_F(Urinalysis, TurnsItsPagesByKeyFromAnywhereOntoTheirFirstFields) {
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(focus(), "xCbo(11)");
+    click("xcboHPF(6)");
+    type("\n");
+    EXPECT_EQ(pages->currentIndex(), 2);
+    EXPECT_EQ(focus(), "rtfComments");
 
     // The number cannot be left empty by turning the page either.
     enter("txtAccNum", "");
     press(Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(dismiss().text, "You have to fill-in the SAMPLE NUMBER first.");
     EXPECT_EQ(focus(), "txtAccNum");
-    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(pages->currentIndex(), 2);
 }
 
 TEST_F(Urinalysis, ShowsTheRangesOfThePatientsSex) {
