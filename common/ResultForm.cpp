@@ -41,6 +41,15 @@ ResultForm::ResultForm(const QString& name, FormOptions formOptions)
 
 void ResultForm::setBody(const Item& body, const Items& ownButtons) {
     setContent(patientBand(), body, buttonRow(ownButtons));
+    // The fields lead on to Save, never first to a button that verifies.
+    QWidgetList buttons{cmdSave};
+    for (const Item& item : ownButtons)
+        if (item.widget)
+            buttons << item.widget;
+    buttons << cmdVerify << cmdPrint;
+    if (options.savePrintButton == Presence::Shown)
+        buttons << cmdSavePrint;
+    setTabOrder(buttons << cmdExam);
 }
 
 QWidget* ResultForm::patientBand() {
@@ -115,6 +124,7 @@ void ResultForm::Show_Header(const Record& saved) {
     submitted.setValue(saved.dateTime("samplesubmitted"));
     lra.setValue(toMinute(saved.dateTime("lratime")));
     finished.setValue(saved.dateTime("DateFinished"));
+    rememberSavedMoments({reported, submitted, lra});
 }
 
 void ResultForm::Show_SharedHeader() {
@@ -123,6 +133,7 @@ void ResultForm::Show_SharedHeader() {
     submitted.setValue(state.dteSampleSubmitted);
     lra.setValue(state.dteLRATime);
     finished.setValue(state.dteDateFinished);
+    rememberSavedMoments({reported, submitted, lra});
 }
 
 void ResultForm::GetResult() {

@@ -7,6 +7,12 @@ namespace ostravel {
 
 namespace {
 
+constexpr char savedMoment[] = "savedMoment";
+
+bool isAsSaved(PickerPair pickers) {
+    return pickers.value() == pickers.date->property(savedMoment).toDateTime();
+}
+
 bool Check_SampleNumber(const Window& window, const TextBox* box, const SampleNumberRule& rule) {
     if (trimBlanks(box->text()).isEmpty()) {
         showMessage(QString("You have to fill-in the %1 first.").arg(rule.name), QMessageBox::Information,
@@ -20,7 +26,7 @@ bool Check_SampleNumber(const Window& window, const TextBox* box, const SampleNu
 
 void refuseReportedMoment(Window& window, PickerPair pickers, PickerPair reported, const QString& message) {
     window.onValidate(pickers.time, [=] {
-        if (pickers.value() != reported.value())
+        if (pickers.value() != reported.value() || (isAsSaved(pickers) && isAsSaved(reported)))
             return true;
         showMessage(message, QMessageBox::Information, "Message");
         return false;
@@ -99,6 +105,11 @@ void attachSampleNumberCheck(Window& window, TextBox* box, SampleNumberRule rule
 void attachTimeChecks(Window& window, PickerPair reported, PickerPair submitted, PickerPair lra) {
     refuseReportedMoment(window, lra, reported, "Please input the time Recorded in LRA Logbook.");
     refuseReportedMoment(window, submitted, reported, "Please input the sample submitted time.");
+}
+
+void rememberSavedMoments(const QList<PickerPair>& moments) {
+    for (const PickerPair& pickers : moments)
+        pickers.date->setProperty(savedMoment, pickers.value());
 }
 
 } // namespace ostravel

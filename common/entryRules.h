@@ -46,7 +46,11 @@ struct SampleNumberRule {
 /// The box cannot be left empty.
 void attachSampleNumberCheck(Window& window, TextBox* box, SampleNumberRule rule);
 
-/// Neither time picker can be left while its moment is still exactly the reported one.
+/// Neither time picker can be left while its moment is still exactly the reported one, unless both moments are still
+/// the saved ones.
 void attachTimeChecks(Window& window, PickerPair reported, PickerPair submitted, PickerPair lra);
+/// Takes these moments, as shown now, for those of the saved result. Moments are stored to the minute, so two that
+/// were right when they were entered can be equal when they come back.
+void rememberSavedMoments(const QList<PickerPair>& moments);
 
 } // namespace ostravel

@@ -52,6 +52,7 @@ void frmRemarksInput::Form_Load() {
     reported.setValue(toMinute(state.dteResultDate));
     submitted.setValue(state.dteSampleSubmitted);
     lra.setValue(state.dteLRATime);
+    rememberSavedMoments({reported, submitted, lra});
     txtRemarks->setText(state.strRemarks);
     txtMedTech->setText(state.strEmployeeName);
     txtAccNum->setText(state.strAccessionNum);

@@ -119,6 +119,7 @@ void frmFecalysis::Fill_Results() {
     lra.setValue(toMinute(saved->dateTime("lratime")));
     reported.date->setValue(saved->dateTime("Result35"));
     reported.time->setValue(saved->dateTime("Result36"));
+    rememberSavedMoments({reported, submitted, lra});
 
     setTexts(xCbo, saved->texts(Saved::FirstRun, secondRun) + saved->texts(Saved::SecondRun, FindingCount - secondRun));
     txtResult->setText(saved->text("result18"));

@@ -1,10 +1,33 @@
 #include "forms/panels/choosers.h"
 
+#include "common/entryRules.h"
 #include "platform/data/formats.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
 
 namespace ostravel {
 
 namespace {
+
+/// F4, or Alt+Down, opens a list or a calendar.
+bool opensList(const Key& key) {
+    return key.code == (key.modifiers.testFlag(Qt::AltModifier) ? Qt::Key_Down : Qt::Key_F4);
+}
+
+/// Qt opens a calendar only for a click on its button; so does the key, and the picker tells of it as for a click.
+void openCalendar(DatePicker* picker) {
+    QStyleOptionComboBox button;
+    button.initFrom(picker);
+    button.editable = true;
+    button.subControls = QStyle::SC_All;
+    const QPoint centre =
+        picker->style()->subControlRect(QStyle::CC_ComboBox, &button, QStyle::SC_ComboBoxArrow, picker).center();
+    QMouseEvent click(QEvent::MouseButtonPress, centre, picker->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(picker, &click);
+}
 
 QWidget* cover(Window& window, TextBox* box, QWidget* chooser) {
     constexpr int buttonWidth = 20;
@@ -47,8 +70,7 @@ QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
             character = {};
     });
     window.onKeyDown(box, [list](Key& key) {
-        const bool withAlt = key.modifiers.testFlag(Qt::AltModifier);
-        key.consumed = key.code == (withAlt ? Qt::Key_Down : Qt::Key_F4);
+        key.consumed = opensList(key);
         if (key.consumed)
             list->showPopup();
     });
@@ -60,6 +82,15 @@ QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
     on(picker, &QDateTimeEdit::dateChanged, write);
     picker->DropDown.add(write);
     focusWithEnter(window, picker, box);
+    moveOnWithEnter(window, {box});
+    for (QWidget* control : QWidgetList{box, picker})
+        window.onKeyDown(control, [picker](Key& key) {
+            key.consumed = opensList(key);
+            if (!key.consumed)
+                return;
+            picker->setFocus(Qt::OtherFocusReason);
+            openCalendar(picker);
+        });
     return cover(window, box, picker);
 }
 

@@ -64,6 +64,7 @@ void PathologyForm::Show_Moments(const Record& saved) {
     reported.setValue(toMinute(saved.dateTime("ResultDate")));
     submitted.setValue(saved.dateTime("samplesubmitted"));
     lra.setValue(saved.dateTime("lratime"));
+    rememberSavedMoments({reported, submitted, lra});
 }
 
 bool PathologyForm::Save_PapSmear(const QString& remarks, const std::function<void(const SaveStep&)>& statements) {

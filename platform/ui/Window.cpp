@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace ostravel {
@@ -28,6 +30,32 @@ QWidgetList withOrder(const QWidgetList& stops, const QWidgetList& ordered) {
             result << ordered;
     }
     return result;
+}
+
+QScrollArea* scrollAreaAround(QWidget* widget) {
+    for (QWidget* outer = widget->parentWidget(); outer && !outer->isWindow(); outer = outer->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(outer))
+            return area;
+    return nullptr;
+}
+
+QTabWidget* tabsAround(QWidget* widget) {
+    for (QWidget* outer = widget ? widget->parentWidget() : nullptr; outer && !outer->isWindow();
+         outer = outer->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(outer))
+            return tabs;
+    return nullptr;
+}
+
+/// The enabled page `step` pages away from the shown one, coming round at the ends.
+int pageAway(const QTabWidget& tabs, int step) {
+    const int count = tabs.count();
+    for (int distance = 1; distance < count; ++distance) {
+        const int page = ((tabs.currentIndex() + step * distance) % count + count) % count;
+        if (tabs.isTabEnabled(page) && tabs.isTabVisible(page))
+            return page;
+    }
+    return -1;
 }
 
 /// Asks for the whole size of what it holds, and scrolls only when it gets less.
@@ -65,6 +93,7 @@ Window::Window(const QString& name, const QString& caption) : unplaced(hidden(ne
     palette.setResolveMask(0);
     if (QApplication::palette(staticMetaObject.className()) != palette)
         QApplication::setPalette(palette, staticMetaObject.className());
+    onKeyDown(this, [this](Key& key) { key.consumed = turnPageByKey(key); });
 }
 
 Window::~Window() {
@@ -98,7 +127,9 @@ void Window::showEvent(QShowEvent* event) {
 
 void Window::showModal() {
     load();
-    const QWidgetList stops = withOrder(tabStops(this), tabOrder);
+    stops = tabStops(this);
+    for (const QWidgetList& order : tabOrders)
+        stops = withOrder(stops, order);
     for (qsizetype index = 1; index < stops.size(); ++index)
         QWidget::setTabOrder(stops[index - 1], stops[index]);
     for (QWidget* stop : stops)
@@ -127,7 +158,69 @@ void Window::setContent(QWidget* band, const Item& body, const Item& foot) {
 }
 
 void Window::setTabOrder(const QWidgetList& controls) {
-    tabOrder = controls;
+    tabOrders.push_back(controls);
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget();
+    // Qt also moves the focus away from a page that it hides; that must not turn back to it.
+    if (!std::exchange(tabbing, false) || !from)
+        return QDialog::focusNextPrevChild(next);
+    // Qt's own order, which controls may change while the window is open, but with the pages that are not shown.
+    for (QWidget* stop = next ? from->nextInFocusChain() : from->previousInFocusChain(); stop && stop != from;
+         stop = next ? stop->nextInFocusChain() : stop->previousInFocusChain()) {
+        if (stop->window() == this && !stop->focusProxy() && isReachable(stop) && !stop->isAncestorOf(from) &&
+            !from->isAncestorOf(stop)) {
+            moveFocusTo(stop, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Window::moveFocusTo(QWidget* stop, Qt::FocusReason reason) {
+    showPagesOf(stop);
+    stop->setFocus(reason);
+    if (QScrollArea* area = scrollAreaAround(stop))
+        area->ensureWidgetVisible(stop);
+}
+
+void Window::turnToPage(QTabWidget* tabs, int page) {
+    if (page < 0 || !validate())
+        return;
+    if (auto* pages = dynamic_cast<Tabs*>(tabs))
+        pages->turnTo(page);
+    else
+        tabs->setCurrentIndex(page);
+    if (QWidget* focused = focusWidget(); QScrollArea* area = focused ? scrollAreaAround(focused) : nullptr)
+        area->ensureWidgetVisible(focused);
+}
+
+bool Window::turnPageByKey(const Key& key) {
+    const bool backward = key.code == Qt::Key_Backtab || key.modifiers.testFlag(Qt::ShiftModifier);
+    if ((key.code != Qt::Key_Tab && key.code != Qt::Key_Backtab) || !key.modifiers.testFlag(Qt::ControlModifier))
+        return false;
+    QTabWidget* tabs = tabsAround(focusWidget());
+    for (QWidget* stop : stops)
+        if (!tabs && isReachable(stop))
+            tabs = tabsAround(stop);
+    if (!tabs)
+        return false;
+    turnToPage(tabs, pageAway(*tabs, backward ? -1 : 1));
+    return true;
+}
+
+bool Window::turnPageByAccessKey(QWidget* receiver, const QShortcutEvent& event) {
+    auto* bar = qobject_cast<QTabBar*>(receiver);
+    auto* tabs = bar ? qobject_cast<QTabWidget*>(bar->parentWidget()) : nullptr;
+    if (!tabs || event.isAmbiguous())
+        return false;
+    for (int page = 0; page < tabs->count(); ++page)
+        if (QKeySequence::mnemonic(tabs->tabText(page)) == event.key() && tabs->isTabEnabled(page)) {
+            turnToPage(tabs, page);
+            return true;
+        }
+    return false;
 }
 
 void Window::setPreferredSize(int widthTwips, int heightTwips) {
@@ -203,12 +296,14 @@ void Window::flushTabs() {
 bool Window::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn &&
-        type != QEvent::FocusOut)
+        type != QEvent::FocusOut && type != QEvent::Shortcut)
         return false;
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || widget->window() != this)
         return false;
 
+    if (type == QEvent::Shortcut)
+        return turnPageByAccessKey(widget, *static_cast<QShortcutEvent*>(event));
     if (type == QEvent::MouseButtonPress)
         return !settleFocus();
     if (type != QEvent::KeyPress) {
@@ -258,6 +353,7 @@ void Window::dispatchKey(QWidget* receiver, const QKeyEvent& event) {
         if (focusWidget() != target)
             target->setFocus();
     }
+    const QScopedValueRollback moving(tabbing, isTab && !key.modifiers.testFlag(Qt::ControlModifier));
     if (character == typed)
         deliver(target, {QEvent::KeyPress, event.key(), event.modifiers(), event.text(), event.isAutoRepeat()});
     else

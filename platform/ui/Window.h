@@ -87,11 +87,14 @@ protected:
     /// Lays the window out: a title band, a body that scrolls when the screen is too small, and a foot that stays.
     void setContent(QWidget* band, const Item& body, const Item& foot = {});
     /// Makes these controls follow each other in this order, from where the layout has the earliest of them.
+    /// Each order applies to what the ones before it have made.
     void setTabOrder(const QWidgetList& controls);
     /// The size that the window has unless its contents need more, or the screen is smaller.
     void setPreferredSize(int widthTwips, int heightTwips);
 
     bool eventFilter(QObject* receiver, QEvent* event) override;
+    /// Tab and Enter lead on to the fields of pages that are not shown, and turn to them.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -110,10 +113,17 @@ private:
     void trackFocus(QWidget* control, const QFocusEvent& event);
     bool validate();
     bool settleFocus();
+    void moveFocusTo(QWidget* stop, Qt::FocusReason reason);
+    /// Turns to `page` of `tabs` and puts the focus on its first field, once the one that is left has been checked.
+    void turnToPage(QTabWidget* tabs, int page);
+    /// Ctrl+Tab and Ctrl+Shift+Tab turn the pages that hold the focus, or else the first pages of the window.
+    bool turnPageByKey(const Key& key);
+    bool turnPageByAccessKey(QWidget* receiver, const QShortcutEvent& event);
 
     QWidget* unplaced;
     std::map<const QWidget*, Handlers> handlers;
-    QWidgetList tabOrder;
+    std::vector<QWidgetList> tabOrders;
+    QWidgetList stops;
     /// The control that the user has not yet been allowed to leave.
     QPointer<QWidget> unvalidated;
     QSize preferredSize{0, 0};
@@ -122,6 +132,8 @@ private:
     bool loaded = false;
     bool delivering = false;
     bool dispatching = false;
+    /// A Tab or Shift+Tab is being delivered, and has not yet moved the focus.
+    bool tabbing = false;
 };
 
 } // namespace ostravel

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabBar>
@@ -169,6 +170,24 @@ Tabs::Tabs() {
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
     setUsesScrollButtons(false);
+    // Connected before any window's handler of the turn, which then has the last word.
+    on(this, &QTabWidget::currentChanged, [this] {
+        if (turning)
+            focusFirstField();
+    });
+}
+
+void Tabs::turnTo(int page) {
+    if (page == currentIndex())
+        return focusFirstField();
+    const QScopedValueRollback busy(turning, true);
+    setCurrentIndex(page);
+}
+
+void Tabs::focusFirstField() {
+    for (QWidget* stop : tabStops(currentWidget()))
+        if (isReachable(stop))
+            return stop->setFocus(Qt::TabFocusReason);
 }
 
 Picker::Picker(const QString& format) {

@@ -122,6 +122,14 @@ private:
 class Tabs : public QTabWidget {
 public:
     Tabs();
+
+    /// Shows `page` with the focus on its first field, unless the window's own handler of the turn puts it elsewhere.
+    void turnTo(int page);
+
+private:
+    void focusFirstField();
+
+    bool turning = false;
 };
 
 /// The base of the two pickers. One Tab leaves it; the arrow keys move between its parts.

@@ -197,4 +197,32 @@ QWidgetList tabStops(QWidget* window) {
     return stops;
 }
 
+namespace {
+
+/// The pages and the index of `page` among them, when it is a page.
+std::pair<QTabWidget*, int> pageOf(const QWidget* page) {
+    const QWidget* stack = page->parentWidget();
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    return {tabs, tabs ? tabs->indexOf(page) : -1};
+}
+
+} // namespace
+
+bool isReachable(const QWidget* stop) {
+    if (!stop->isEnabled() || !(stop->focusPolicy() & Qt::TabFocus))
+        return false;
+    for (const QWidget* widget = stop; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        const auto [tabs, page] = pageOf(widget);
+        if (page >= 0 ? !tabs->isTabEnabled(page) || !tabs->isTabVisible(page) : widget->isHidden())
+            return false;
+    }
+    return true;
+}
+
+void showPagesOf(QWidget* widget) {
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (const auto [tabs, page] = pageOf(widget); page >= 0)
+            tabs->setCurrentIndex(page);
+}
+
 } // namespace ostravel

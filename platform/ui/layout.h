@@ -90,5 +90,9 @@ Widget* withMinimumSize(Widget* widget, int width, int height = 0) {
 
 /// All the tab stops of `window`, in the order in which its layouts hold them.
 QWidgetList tabStops(QWidget* window);
+/// Whether the user can move to `stop` by key now, turning pages where it lies on one that is not shown.
+bool isReachable(const QWidget* stop);
+/// Turns every page that holds `widget` to the front.
+void showPagesOf(QWidget* widget);
 
 } // namespace ostravel

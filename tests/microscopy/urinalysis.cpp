@@ -68,7 +68,9 @@ TEST_F(Urinalysis, IsFilledSignedAndPrintedWithTheKeyboardAlone) {
     picture("frmUrinalysis");
     EXPECT_THAT(texts("xCbo", 8), ElementsAre("Yellow", "Clear", "6.0", "1.01", "Negative", "Negative", "Normal", "1"));
     press(Qt::Key_3, Qt::AltModifier);
-    type("Patient's first morning sample.\t\t");
+    type("Patient's first morning sample.\t");
+    EXPECT_EQ(focus(), "cmdSave");
+    type("\t\t");
     EXPECT_EQ(focus(), "cmdPrint");
     type("\n");
     picture("frmMedTech");
@@ -82,6 +84,50 @@ TEST_F(Urinalysis, IsFilledSignedAndPrintedWithTheKeyboardAlone) {
     EXPECT_EQ(front(), "");
     EXPECT_GT(QFileInfo(folder.filePath("result.pdf")).size(), 5000);
     EXPECT_EQ(stored("select count(*) from tbStockCard where ChargeRef = 'L50001'"), "2");
+}
+
+TEST_F(Urinalysis, TurnsItsPagesByKeyFromAnywhereOntoTheirFirstFields) {
+    open(female);
+    setHeaderMoments();
+    type("U-1\n");
+    EXPECT_EQ(focus(), "dtSubmittedTime");
+    const auto* pages = find<QTabWidget>("sstbMain");
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(focus(), "xCbo(12)");
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(focus(), "xCbo(0)");
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pages->currentIndex(), 2);
+    EXPECT_EQ(focus(), "rtfComments");
+
+    // From the buttons, and with Enter from the last field of a page onto the next one.
+    type("\t");
+    EXPECT_EQ(focus(), "cmdSave");
+    press(Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(focus(), "xCbo(12)");
+    press(Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(focus(), "xCbo(0)");
+    click("xCbo(11)");
+    type("\n");
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(focus(), "xCbo(12)");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(focus(), "xCbo(11)");
+    click("xcboHPF(6)");
+    type("\n");
+    EXPECT_EQ(pages->currentIndex(), 2);
+    EXPECT_EQ(focus(), "rtfComments");
+
+    // The number cannot be left empty by turning the page either.
+    enter("txtAccNum", "");
+    press(Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(dismiss().text, "You have to fill-in the SAMPLE NUMBER first.");
+    EXPECT_EQ(focus(), "txtAccNum");
+    EXPECT_EQ(pages->currentIndex(), 2);
 }
 
 TEST_F(Urinalysis, ShowsTheRangesOfThePatientsSex) {

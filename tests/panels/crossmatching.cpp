@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 #include "support/LabTest.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace ostravel {
@@ -144,6 +145,34 @@ TEST_F(Crossmatching, WritesAUnitDateOnlyWhenTheUserTurnsToItsCalendar) {
     openCalendar("DTextractionDate");
     press(Qt::Key_Escape);
     EXPECT_EQ(text("txtExtraction"), today.addDays(-1).toString("MM/dd/yyyy"));
+}
+
+TEST_F(Crossmatching, OpensTheUnitCalendarsByKeyAndEnterMovesOnFromTheirBoxes) {
+    openWithSample(crossmatch);
+    const QDate today = QDate::currentDate();
+    enter(box(10), "T-1\n");
+    EXPECT_EQ(focus(), "txtExtraction");
+    press(Qt::Key_F4);
+    EXPECT_TRUE(QApplication::activePopupWidget());
+    EXPECT_EQ(text("txtExtraction"), today.toString("MM/dd/yyyy"));
+    press(Qt::Key_Left);
+    type("\n");
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_EQ(text("txtExtraction"), today.addDays(-1).toString("MM/dd/yyyy"));
+    type("\n");
+    EXPECT_EQ(focus(), "txtExtraction");
+    type("\n");
+    EXPECT_EQ(focus(), "txtExpiration");
+    press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(QApplication::activePopupWidget());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("txtExpiration"), today.toString("MM/dd/yyyy"));
+
+    // Typed dates stay apart.
+    enter("txtExtraction", "12/20/2026\n01/31/2027\n");
+    EXPECT_EQ(text("txtExtraction"), "12/20/2026");
+    EXPECT_EQ(text("txtExpiration"), "01/31/2027");
+    EXPECT_EQ(focus(), box(7));
 }
 
 TEST_F(Crossmatching, TypesThePatientsBlood) {

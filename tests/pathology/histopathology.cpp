@@ -105,12 +105,17 @@ TEST_F(Histopathology, IsWorkedThroughWithTheKeyboard) {
     type("\n");
     EXPECT_EQ(dismiss(), (Message{"You have to fill-in the HISTOPATH NUMBER first.", "Incomplete Data",
                                   QMessageBox::Information}));
+    // Turning the page is no way out of an empty number box either.
     press(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(dismiss().text, "You have to fill-in the HISTOPATH NUMBER first.");
     EXPECT_EQ(focus(), "txtHistopathNum");
+    EXPECT_EQ(find<QTabWidget>("TabMain")->currentIndex(), 0);
     type("s-26-a\n");
     EXPECT_EQ(text("txtHistopathNum"), "S-26-A");
     EXPECT_EQ(focus(), "dtSubmittedTime");
     type("\n\n\n");
+    EXPECT_EQ(focus(), "txtPhysicianID");
+    press(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(focus(), "rtfGross");
     press(Qt::Key_F8);
     EXPECT_EQ(focus(), "rtfComments");

@@ -1,0 +1,89 @@
+#include "SavingWindowTest.h"
+
+#include <QAbstractButton>
+
+// The road that a technologist takes through a window by keyboard alone.
+namespace ostravel {
+namespace {
+
+class KeyboardRoad : public SavingWindowTest, public testing::WithParamInterface<SavingWindow> {
+protected:
+    KeyboardRoad() { use(GetParam()); }
+
+    /// The name of the shown sample-number box, or empty.
+    QString sampleNumberBox() const {
+        for (const char* name : {"txtAccNum", "txtHistopathNum", "txtCytology"})
+            if (const auto* box = frontWidget()->findChild<QWidget*>(name); box && isShown(name) && box->isEnabled())
+                return name;
+        return {};
+    }
+
+    bool isVerifying(const QString& name) const {
+        const auto* button = frontWidget()->findChild<QAbstractButton*>(name);
+        return button && button->text().contains("Verify", Qt::CaseInsensitive);
+    }
+
+    bool isButton(const QString& name) const { return frontWidget()->findChild<QAbstractButton*>(name); }
+};
+
+// Enter moves on as Tab does. Where Enter has another task (a button, a box whose Enter does nothing, a line break in
+// a box of several lines, a way back to a list) the user goes on with Tab; a search that Enter opens is closed again.
+TEST_P(KeyboardRoad, EnterFromTheSampleNumberReachesSaveBeforeAnyButtonThatVerifies) {
+    openWindow();
+    setHeaderMoments();
+    // A panel without a sample number starts where the window puts the focus.
+    const QString number = sampleNumberBox();
+    if (!number.isEmpty())
+        enter(number, "S-1");
+
+    const QString window = layout().window;
+    QStringList road{focus()};
+    QSet<QString> enterLeadsBack;
+    for (int step = 0; step < 300 && focus() != "cmdSave"; ++step) {
+        const QString from = focus();
+        ASSERT_FALSE(isVerifying(from)) << road.join(" > ").toStdString();
+        const bool byTab = isButton(from) || enterLeadsBack.contains(from);
+        press(byTab ? Qt::Key_Tab : Qt::Key_Return);
+        for (int closed = 0; closed < 5 && front() != window; ++closed)
+            front() == "message" ? (void)dismiss() : closeWindow();
+        ASSERT_EQ(front(), window) << road.join(" > ").toStdString();
+        if (focus() == from && !byTab)
+            press(Qt::Key_Tab);
+        else if (!byTab && road.contains(focus()))
+            enterLeadsBack << from;
+        road << focus();
+    }
+    EXPECT_EQ(focus(), "cmdSave") << road.join(" > ").toStdString();
+}
+
+// Moments are stored to the minute, so the received or LRA time can come back equal to the reported one.
+TEST_P(KeyboardRoad, ASavedResultWhoseMomentsCameBackEqualIsSavedAgainWithoutChangingThem) {
+    openWindow();
+    fill("M");
+    saveAndPrint();
+    for (int closed = 0; closed < 3 && !front().isEmpty(); ++closed)
+        press(Qt::Key_Escape);
+    ASSERT_EQ(front(), "");
+    sql("update tbLabLogbook set SampleSubmitted = coalesce((select ResultDate from tbLabResultHistopath h where "
+        "h.RequestNum = tbLabLogbook.RequestNum), ResultDate)");
+    sql("update tbLabLogbook set LRATime = SampleSubmitted");
+
+    openWindow();
+    for (const char* time : {"dtSubmittedTime", "dtLRATime"}) {
+        if (!isShown(time) || !isEnabled(time))
+            continue;
+        click(time);
+        press(Qt::Key_Tab);
+        if (front() == "message")
+            ADD_FAILURE() << "Leaving " << time << ": " << dismiss().text.toStdString();
+        EXPECT_NE(focus(), time);
+    }
+    push("cmdSave");
+    EXPECT_NE(front(), "message");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saving, KeyboardRoad, testing::ValuesIn(savingWindows()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace ostravel
