@@ -344,6 +344,12 @@ void Window::dispatchKey(QWidget* receiver, const QKeyEvent& event) {
     });
     if (!handled || key.consumed || !target || (isTyped && character.isNull()))
         return;
+    // An access key that no control claims would type its letter into the field: a result changed without a sign.
+    const bool isUnclaimedAccessKey = key.modifiers.testFlag(Qt::AltModifier) &&
+                                      !key.modifiers.testFlag(Qt::ControlModifier) && event.text().size() == 1 &&
+                                      event.text().at(0).isPrint();
+    if (isUnclaimedAccessKey)
+        return;
 
     if (isTab && focusWidget() == unvalidated) {
         // A check may send the focus on itself; that stands in for a move forward.

@@ -80,6 +80,8 @@ public:
     void addItems(const QStringList& items);
     void setItems(const QStringList& items);
 
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
