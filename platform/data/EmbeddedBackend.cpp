@@ -71,7 +71,7 @@ class LockedByAnother : public Error {
 public:
     LockedByAnother()
         : Error(DatabaseFailed, QString("Another program is using the database and has kept it locked for %1 seconds, "
-                                        "so nothing was saved. The entries are kept: try again.")
+                                        "so nothing was written. The entries are kept: try again.")
                                     .arg(busyTimeoutSeconds)
                                     .toStdString()) {}
 };
@@ -249,7 +249,7 @@ void EmbeddedBackend::commit() {
     // SQLite would go on writing into a file that no longer has a name, and the saved results would vanish with it.
     if (FileIdentity::of(database->databaseName()) != opened)
         fail(Error::DatabaseFailed, "The database file " + QDir::toNativeSeparators(database->databaseName()) +
-                                        " was deleted or replaced while it was open, so nothing was saved. "
+                                        " was deleted or replaced while it was open, so nothing was written. "
                                         "The entries are kept.");
     run("COMMIT");
     inTransaction = false;

@@ -70,7 +70,7 @@ TEST_F(BadDay, ASaveIntoADatabaseFileThatWasDeletedOrReplacedFailsAndKeepsTheEnt
         const Message message = dismiss();
         EXPECT_EQ(message.title, "Save_Entries of Result Entry Class");
         EXPECT_THAT(message.text, Holds("Data was not saved! Error: [The database file ",
-                                        " was deleted or replaced while it was open, so nothing was saved."));
+                                        " was deleted or replaced while it was open, so nothing was written."));
         expectKeptAndUnsaved();
         closeAll();
         if (QFile::exists(databaseFile))
@@ -138,7 +138,7 @@ TEST_F(BadDay, ASaveThatWaitsForAnotherProgramShowsTheHourglassAndSaysWhyItFaile
         click("cmdSave");
         EXPECT_TRUE(otherProgram.sawHourglass);
         EXPECT_EQ(dismiss(), notSaved("Another program is using the database and has kept it locked for 15 seconds, "
-                                      "so nothing was saved. The entries are kept: try again."));
+                                      "so nothing was written. The entries are kept: try again."));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         expectKeptAndUnsaved();
     }
