@@ -96,16 +96,6 @@ void ComboBox::setItems(const QStringList& items) {
     setText(shown);
 }
 
-void ComboBox::showPopup() {
-    QComboBox::showPopup();
-    // Qt places the list from where it believes the window is. Under a window manager that belief can be off by the
-    // window's whole position, while the window's own geometry stays true; the list is moved by the difference.
-    QWidget* list = view()->window();
-    const QPoint boxOnScreen = window()->geometry().topLeft() + mapTo(window(), QPoint());
-    if (list != window())
-        list->move(list->pos() + boxOnScreen - mapToGlobal(QPoint()));
-}
-
 void ComboBox::keyPressEvent(QKeyEvent* event) {
     // Down completes typed letters to the first item that starts with them.
     const bool typedOwnText = !text().isEmpty() && text() != itemText(currentIndex());

@@ -80,8 +80,6 @@ public:
     void addItems(const QStringList& items);
     void setItems(const QStringList& items);
 
-    void showPopup() override;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -29,33 +29,44 @@ class OnADesktop : public LabTest {
 protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty(desktopVariable))
-            GTEST_SKIP() << "Runs only inside PickLists.OpenAtTheirBoxUnderAWindowManager";
+            GTEST_SKIP() << "Runs only inside DropDowns.OpenAtTheirBoxUnderAWindowManager";
     }
 };
 
-TEST_F(OnADesktop, APickListOpensAtItsBox) {
+/// The list or calendar that is open lies against the control that opened it, as the X server shows them.
+void expectAtItsOpener(QWidget* window, const QWidget* opener) {
+    QWidget* dropDown = QApplication::activePopupWidget();
+    ASSERT_NE(dropDown, nullptr);
+    const QRect openerOnScreen(placeOnScreen(window->winId()) + opener->mapTo(window, QPoint()), opener->size());
+    const QRect dropDownOnScreen(placeOnScreen(dropDown->winId()), dropDown->size());
+    const std::string where = "opened at " + std::to_string(dropDownOnScreen.left()) + ", " +
+                              std::to_string(dropDownOnScreen.top()) + " for " + opener->objectName().toStdString();
+    EXPECT_LE(std::abs(dropDownOnScreen.left() - openerOnScreen.left()), 2) << where;
+    EXPECT_LE(dropDownOnScreen.top(), openerOnScreen.bottom() + 2) << where;
+    EXPECT_GE(dropDownOnScreen.bottom(), openerOnScreen.top()) << where;
+}
+
+TEST_F(OnADesktop, ListsAndCalendarsOpenAtTheirBox) {
     open("80001");
     enter("txtAccNum", "BB-1");
     click("txtResult(21)");
     // The window manager takes the window in and tells Qt its place meanwhile.
     QTest::qWait(1500);
-    press(Qt::Key_Down, Qt::AltModifier);
-    QWidget* list = QApplication::activePopupWidget();
-    ASSERT_NE(list, nullptr);
-
     QWidget* window = frontWidget();
-    const auto* combo = find<QWidget>("cboMinorCM");
-    const QRect comboOnScreen(placeOnScreen(window->winId()) + combo->mapTo(window, QPoint()), combo->size());
-    const QRect listOnScreen(placeOnScreen(list->winId()), list->size());
-    EXPECT_LE(std::abs(listOnScreen.left() - comboOnScreen.left()), 2) << "list at " << listOnScreen.left();
-    EXPECT_LE(listOnScreen.top(), comboOnScreen.bottom() + 2) << "list at " << listOnScreen.top();
-    EXPECT_GE(listOnScreen.bottom(), comboOnScreen.top()) << "list at " << listOnScreen.top();
+    press(Qt::Key_Down, Qt::AltModifier);
+    expectAtItsOpener(window, find("cboMinorCM"));
+    press(Qt::Key_Escape);
+
+    QWidget* picker = find("dtSubmitted");
+    const QPoint button = picker->mapTo(window, QPoint(picker->width() - 8, picker->height() / 2));
+    start([=] { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button); });
+    expectAtItsOpener(window, picker);
     press(Qt::Key_Escape);
 }
 
-class PickLists : public testing::Test {
+class DropDowns : public testing::Test {
 protected:
-    ~PickLists() override {
+    ~DropDowns() override {
         for (QProcess* process : {&windowManager, &server}) {
             process->kill();
             process->waitForFinished();
@@ -66,7 +77,7 @@ protected:
     QProcess windowManager;
 };
 
-TEST_F(PickLists, OpenAtTheirBoxUnderAWindowManager) {
+TEST_F(DropDowns, OpenAtTheirBoxUnderAWindowManager) {
     for (const char* program : {"Xvfb", "openbox", "xwininfo", "xprop"})
         if (QStandardPaths::findExecutable(program).isEmpty())
             GTEST_SKIP() << program << " is not installed";
