@@ -12,6 +12,16 @@ void errorMessage(const QString& description) {
     showMessage("ERROR: " + description);
 }
 
+namespace {
+
+QString missingRequestText(const QString& request) {
+    return "Request \"" + request +
+           "\" does not exist, or a row that its results need is missing, so nothing was "
+           "saved.";
+}
+
+} // namespace
+
 void ResultForm::Require_Rows(qsizetype count) {
     if (count <= 0)
         fail(Error::InvalidCall, "There is no result to save");
@@ -32,6 +42,9 @@ bool ResultForm::Save_Transaction(FailureMessage failureMessage, const std::func
         work();
         transaction.commit();
         return true;
+    } catch (const MissingRow&) {
+        failureMessage(missingRequestText(state.strRequestNum));
+        return false;
     } catch (const std::exception& error) {
         failureMessage(describe(error));
         return false;
@@ -47,10 +60,15 @@ bool ResultForm::Save_Skeleton(const SaveOptions& save, const std::function<void
         Require_Rows(requests.size());
         if (save.prepare)
             save.prepare();
-        for (int index = 0; index < requests.size(); ++index)
-            Save_Request(save,
-                         {index, 0, requests[index], txtAccNum->text(), submitted.text(), lra.text(), finished.text()},
-                         statements);
+        for (int index = 0; index < requests.size(); ++index) {
+            try {
+                Save_Request(
+                    save, {index, 0, requests[index], txtAccNum->text(), submitted.text(), lra.text(), finished.text()},
+                    statements);
+            } catch (const MissingRow&) {
+                fail(Error::DatabaseFailed, missingRequestText(requests[index]));
+            }
+        }
     });
 }
 

@@ -84,7 +84,10 @@ void pickRequests(const Recordset& requests, const std::function<void(const QStr
 }
 
 void run(const QCommandLineParser& parser) {
-    const QStringList requested = parser.positionalArguments();
+    // A request number pasted from elsewhere may carry blanks, which no request number has.
+    QStringList requested = parser.positionalArguments();
+    for (QString& request : requested)
+        request = request.trimmed();
     if (requested.size() > 1)
         fail(Error::InvalidCall, "Give one request at most.");
     const short entryMode = numberOption(parser, "entry-mode");
@@ -100,7 +103,7 @@ void run(const QCommandLineParser& parser) {
     Recordset requests;
     if (server.startsWith(EmbeddedBackend::scheme)) {
         requests = listRequests(*Connection::to({server}));
-        if (!requested.isEmpty() && !requests.texts(0).contains(requested.first().trimmed(), Qt::CaseInsensitive))
+        if (!requested.isEmpty() && !requests.texts(0).contains(requested.first(), Qt::CaseInsensitive))
             fail(Error::InvalidCall, "The database has no request " + requested.first() + '.');
     } else if (requested.isEmpty() || parser.isSet("list")) {
         fail(Error::InvalidCall, "The requests of a server are not listed: give a request number.");

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "ostravel/automation.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Recordset.h"
 
 namespace ostravel {
+
+/// A write refused because a row that it refers to, such as its request, does not exist. The caller, who knows which
+/// request it wrote for, tells the user.
+class MissingRow : public Error {
+public:
+    MissingRow() : Error(DatabaseFailed, "A row that this change refers to does not exist.") {}
+};
 
 /// One kind of database behind a Connection. Every failure is an Error.
 class Backend {

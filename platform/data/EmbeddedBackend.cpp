@@ -5,12 +5,15 @@
 #include "platform/data/formats.h"
 
 #include <QDirIterator>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryFile>
 #include <QUuid>
+
+#include <sys/stat.h>
 
 namespace ostravel {
 
@@ -59,6 +62,36 @@ QString toSqlite(QString sql) {
         .replace(top, R"(select \2 limit \1)");
 }
 
+constexpr int busyTimeoutSeconds = 15;
+
+/// SQLite's primary result codes.
+enum class Refusal { Busy = 5, Locked = 6, Constraint = 19 };
+
+class LockedByAnother : public Error {
+public:
+    LockedByAnother()
+        : Error(DatabaseFailed, QString("Another program is using the database and has kept it locked for %1 seconds, "
+                                        "so nothing was written. The entries are kept: try again.")
+                                    .arg(busyTimeoutSeconds)
+                                    .toStdString()) {}
+};
+
+std::function<void(bool)>& lockWaitSign() {
+    static std::function<void(bool)> sign;
+    return sign;
+}
+
+/// Says in words what a user can do about a statement that SQLite refused.
+[[noreturn]] void failWith(const QSqlError& error) {
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const auto refusal = Refusal(error.nativeErrorCode().toInt() & 0xff);
+    if (refusal == Refusal::Busy || refusal == Refusal::Locked)
+        throw LockedByAnother();
+    if (refusal == Refusal::Constraint && text.startsWith("FOREIGN KEY", Qt::CaseInsensitive))
+        throw MissingRow();
+    fail(Error::DatabaseFailed, text);
+}
+
 Recordset readRows(QSqlQuery& query) {
     const QSqlRecord record = query.record();
     QStringList columns;
@@ -77,6 +110,13 @@ Recordset readRows(QSqlQuery& query) {
 }
 
 } // namespace
+
+std::optional<EmbeddedBackend::FileIdentity> EmbeddedBackend::FileIdentity::of(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
 
 /// A Qt connection of its own, which Qt forgets with it.
 struct EmbeddedBackend::Database : QSqlDatabase {
@@ -101,7 +141,7 @@ EmbeddedBackend::EmbeddedBackend(const QString& path) {
         fail(Error::DatabaseFailed, "The database file " + path + " does not exist.");
     database = std::make_unique<Database>();
     database->setDatabaseName(QFileInfo(path).absoluteFilePath());
-    database->setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
+    database->setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutSeconds * 1000));
     try {
         if (!database->open())
             fail(Error::DatabaseFailed, database->lastError().databaseText());
@@ -111,14 +151,30 @@ EmbeddedBackend::EmbeddedBackend(const QString& path) {
     }
     run("PRAGMA synchronous = FULL");
     run("PRAGMA foreign_keys = ON");
+    opened = FileIdentity::of(database->databaseName());
 }
 
 void EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths) {
-    QTemporaryFile draft(QFileInfo(path).absoluteFilePath());
-    if (!draft.open())
-        fail(Error::DatabaseFailed, "Cannot create the database " + path + ": " + draft.errorString());
-    {
-        EmbeddedBackend backend(draft.fileName());
+    const QString target = QFileInfo(path).absoluteFilePath();
+    const auto cannotCreate = [&](const QString& reason) {
+        fail(Error::DatabaseFailed, "Cannot create the database " + path + ": " + reason);
+    };
+    // The lock keeps two programs from making the same file. A program killed while it made one leaves its lock and
+    // draft behind; the next one takes over the stale lock and clears the draft.
+    QLockFile lock(target + ".lock");
+    if (!lock.lock())
+        cannotCreate(lock.error() == QLockFile::PermissionError ? "no permission" : "it is locked");
+    const QString draft = target + ".draft";
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(draft + suffix);
+    if (QFile::exists(target))
+        cannotCreate("it exists already");
+    QFile file(draft);
+    if (!file.open(QIODevice::WriteOnly))
+        cannotCreate(file.errorString());
+    file.close();
+    try {
+        EmbeddedBackend backend(draft);
         backend.begin();
         for (const QString& scriptPath : scriptPaths) {
             try {
@@ -129,10 +185,14 @@ void EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths
         }
         backend.commit();
         backend.run("PRAGMA journal_mode = WAL");
+    } catch (const Error&) {
+        file.remove();
+        throw;
     }
-    if (!draft.rename(path))
-        fail(Error::DatabaseFailed, "Cannot create the database " + path + ": " + draft.errorString());
-    draft.setAutoRemove(false);
+    if (!file.rename(target)) {
+        file.remove();
+        cannotCreate(file.errorString());
+    }
 }
 
 Recordset EmbeddedBackend::call(const QString& procedure, const QVariantList& arguments) {
@@ -155,13 +215,42 @@ Recordset EmbeddedBackend::query(const QString& sql, const QVariantList& argumen
     return run(toSqlite(sql), arguments);
 }
 
+void EmbeddedBackend::setLockWaitSign(std::function<void(bool waiting)> sign) {
+    lockWaitSign() = std::move(sign);
+}
+
 void EmbeddedBackend::begin() {
     // Taking the write lock at once makes a second workstation wait here, instead of failing halfway through.
-    run("BEGIN IMMEDIATE");
+    // The first try does not wait, so that the user sees every wait.
+    const auto setBusyTimeout = [this](int seconds) { run(QString("PRAGMA busy_timeout = %1").arg(seconds * 1000)); };
+    setBusyTimeout(0);
+    const bool locked = [&] {
+        try {
+            run("BEGIN IMMEDIATE");
+            return false;
+        } catch (const LockedByAnother&) {
+            return true;
+        } catch (const Error&) {
+            setBusyTimeout(busyTimeoutSeconds);
+            throw;
+        }
+    }();
+    setBusyTimeout(busyTimeoutSeconds);
+    if (locked) {
+        const std::function<void(bool)> sign = lockWaitSign() ? lockWaitSign() : [](bool) {};
+        sign(true);
+        const auto endSign = qScopeGuard([&] { sign(false); });
+        run("BEGIN IMMEDIATE");
+    }
     inTransaction = true;
 }
 
 void EmbeddedBackend::commit() {
+    // SQLite would go on writing into a file that no longer has a name, and the saved results would vanish with it.
+    if (FileIdentity::of(database->databaseName()) != opened)
+        fail(Error::DatabaseFailed, "The database file " + QDir::toNativeSeparators(database->databaseName()) +
+                                        " was deleted or replaced while it was open, so nothing was written. "
+                                        "The entries are kept.");
     run("COMMIT");
     inTransaction = false;
 }
@@ -208,7 +297,7 @@ Recordset EmbeddedBackend::run(const QString& sql, const QVariantList& arguments
     }
     if (const QSqlError error = query.lastError(); error.isValid()) {
         database->prepared.erase(entry);
-        fail(Error::DatabaseFailed, error.databaseText().isEmpty() ? error.text() : error.databaseText());
+        failWith(error);
     }
     query.finish();
     return rows;

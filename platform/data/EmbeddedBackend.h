@@ -19,6 +19,10 @@ public:
     /// Makes a database file from scripts. The file appears whole or not at all.
     static void create(const QString& path, const QStringList& scriptPaths);
 
+    /// What shows the user that a save waits for a lock that another program holds. It is called with true as the
+    /// wait begins, and with false as it ends.
+    static void setLockWaitSign(std::function<void(bool waiting)> sign);
+
     Recordset call(const QString& procedure, const QVariantList& arguments) override;
     Recordset query(const QString& sql, const QVariantList& arguments) override;
     void begin() override;
@@ -31,6 +35,14 @@ private:
 
     struct Database;
     std::unique_ptr<Database> database;
+    /// Which file a path names, so that a file deleted or replaced under an open database is noticed.
+    struct FileIdentity {
+        static std::optional<FileIdentity> of(const QString& path);
+        bool operator==(const FileIdentity&) const = default;
+        quint64 device;
+        quint64 inode;
+    };
+    std::optional<FileIdentity> opened;
     bool inTransaction = false;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -295,6 +297,8 @@ void Window::flushTabs() {
 
 bool Window::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && receiver->isWidgetType() && !event->spontaneous())
+        placeDropDown(static_cast<QWidget*>(receiver));
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn &&
         type != QEvent::FocusOut && type != QEvent::Shortcut)
         return false;
@@ -344,6 +348,12 @@ void Window::dispatchKey(QWidget* receiver, const QKeyEvent& event) {
     });
     if (!handled || key.consumed || !target || (isTyped && character.isNull()))
         return;
+    // An access key that no control claims would type its letter into the field: a result changed without a sign.
+    const bool isUnclaimedAccessKey = key.modifiers.testFlag(Qt::AltModifier) &&
+                                      !key.modifiers.testFlag(Qt::ControlModifier) && event.text().size() == 1 &&
+                                      event.text().at(0).isPrint();
+    if (isUnclaimedAccessKey)
+        return;
 
     if (isTab && focusWidget() == unvalidated) {
         // A check may send the focus on itself; that stands in for a move forward.
@@ -363,6 +373,17 @@ void Window::dispatchKey(QWidget* receiver, const QKeyEvent& event) {
 void Window::deliver(QWidget* receiver, QKeyEvent&& event) {
     const QScopedValueRollback direct(delivering, true);
     QApplication::sendEvent(receiver, &event);
+}
+
+void Window::placeDropDown(QWidget* shown) {
+    QWidget* opener = shown->parentWidget();
+    const bool isDropDown = shown->windowType() == Qt::Popup && opener && opener->window() == this &&
+                            (qobject_cast<QComboBox*>(opener) || qobject_cast<QDateTimeEdit*>(opener));
+    if (!isDropDown)
+        return;
+    // Qt places a list or a calendar from where it believes the window is. Under a window manager that belief can be
+    // off by the window's whole position, while the window's own geometry stays true.
+    shown->move(shown->pos() + geometry().topLeft() - mapToGlobal(QPoint()));
 }
 
 void Window::trackFocus(QWidget* control, const QFocusEvent& event) {

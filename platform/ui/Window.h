@@ -111,6 +111,7 @@ private:
     void deliver(QWidget* receiver, QKeyEvent&& event);
     void flushTabs();
     void trackFocus(QWidget* control, const QFocusEvent& event);
+    void placeDropDown(QWidget* shown);
     bool validate();
     bool settleFocus();
     void moveFocusTo(QWidget* stop, Qt::FocusReason reason);

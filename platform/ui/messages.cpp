@@ -1,6 +1,7 @@
 #include "platform/ui/messages.h"
 
 #include "platform/automation/errors.h"
+#include "platform/data/EmbeddedBackend.h"
 #include "platform/ui/look.h"
 
 #include <QApplication>
@@ -36,6 +37,19 @@ private:
     QPointer<QObject> keyWindow;
     QPointer<QObject> clickWindow;
 };
+
+// A save that waits for another program's lock shows the hourglass wherever the pointer is.
+[[maybe_unused]] const bool showsLockWaits = [] {
+    EmbeddedBackend::setLockWaitSign([](bool waiting) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return;
+        if (waiting)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
+    return true;
+}();
 
 int showBox(const QString& text, QMessageBox::Icon icon, const QString& title, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton preset) {

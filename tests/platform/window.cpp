@@ -178,6 +178,16 @@ TEST_F(Windows, GridCellsTakePreviewedKeysAtOnce) {
     EXPECT_EQ(focus(), "cmdGo");
 }
 
+TEST_F(Windows, AnAccessKeyThatNothingClaimsTypesNothingInABoxOrACell) {
+    type("x");
+    press(Qt::Key_Q, Qt::AltModifier);
+    type("\t\ta");
+    press(Qt::Key_Q, Qt::AltModifier);
+    type("b");
+    EXPECT_EQ(text("txtChecked"), "X");
+    EXPECT_THAT(rowTexts("grid", 1), ElementsAre("", "AB", ""));
+}
+
 TEST(MultiLineBox, ReturnsAnUntouchedTextExactly) {
     MultiLineBox box;
     box.setText("one\ntwo\u00A0");

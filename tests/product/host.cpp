@@ -8,17 +8,21 @@ namespace {
 
 class Host : public testing::Test {
 protected:
-    /// Returns the exit code.
-    int run(const QStringList& arguments, bool withDisplay = true) {
+    void start(QProcess& host, const QStringList& arguments, bool withDisplay) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
         environment.insert("XDG_DATA_HOME", home.filePath("data"));
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             if (!withDisplay)
                 environment.remove(name);
-        QProcess host;
         host.setProcessEnvironment(environment);
         host.start(QCoreApplication::applicationDirPath() + "/ostravel-host", arguments);
+    }
+
+    /// Returns the exit code.
+    int run(const QStringList& arguments, bool withDisplay = true) {
+        QProcess host;
+        start(host, arguments, withDisplay);
         EXPECT_TRUE(host.waitForFinished());
         output = host.readAllStandardOutput();
         errors = host.readAllStandardError();
@@ -53,6 +57,7 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
 
     const std::tuple<QStringList, bool, const char*> cases[] = {
         {{"99999"}, true, "no request 99999"},
+        {{" 99999\t"}, true, "no request 99999."},
         {{"--database", notes.fileName(), "50001"}, true, "not a database"},
         {{"--database", home.filePath("no/folder.db")}, true, "Cannot create the database"},
         {{"--panel", "x", "50001"}, true, "whole number"},
@@ -66,6 +71,32 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
         EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
     }
     EXPECT_EQ(notes.size(), 47);
+}
+
+TEST_F(Host, ADemonstrationDatabaseCutShortLeavesNothingAfterTheNextStart) {
+    const QDir made(home.filePath("made"));
+    ASSERT_TRUE(made.mkpath("."));
+    const QString database = made.filePath("lab.db");
+    const auto files = [&] { return made.entryList(QDir::Files | QDir::Hidden); };
+    bool killed = false;
+    for (int attempt = 0; attempt < 50 && !killed; ++attempt) {
+        QFile::remove(database);
+        QProcess host;
+        start(host, {"--database", database, "--list"}, false);
+        while (!host.waitForFinished(1) && !killed) {
+            if (!files().isEmpty() && !QFile::exists(database)) {
+                host.kill();
+                host.waitForFinished();
+                killed = !QFile::exists(database);
+            }
+        }
+    }
+    ASSERT_TRUE(killed);
+    ASSERT_THAT(files(), testing::Not(IsEmpty()));
+
+    ASSERT_EQ(run({"--database", database, "--list"}, false), 0);
+    EXPECT_THAT(output, Holds("50001\tH\tU\t501\tRoutine Urinalysis\n"));
+    EXPECT_THAT(files(), ElementsAre("lab.db"));
 }
 
 } // namespace

@@ -12,7 +12,13 @@ HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
                       .arg(size.first(), size.last())
                       .toUtf8());
     screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    // The desktop tests run this program again on a display of their own.
+    if (const QByteArray display = qgetenv("OSTRAVEL_DESKTOP"); !display.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DISPLAY", display);
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
     // Day first and a decimal comma: every expected argument then also proves that the locale has no say.
     qputenv("LC_ALL", "de_DE.UTF-8");
     qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
