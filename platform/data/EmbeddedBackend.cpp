@@ -109,6 +109,23 @@ Recordset readRows(QSqlQuery& query) {
     return rows;
 }
 
+/// Waits for the lock. A program killed between making the lock file and writing itself into it leaves a file that
+/// names no owner, which Qt would honour for half a minute; the owner writes itself at once, so such a file of a second
+/// or more is stale.
+bool takeLock(QLockFile& lock, const QString& path) {
+    while (!lock.tryLock(100)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        qint64 owner = 0;
+        QString host;
+        QString program;
+        const QDateTime made = QFileInfo(path).lastModified();
+        if (!lock.getLockInfo(&owner, &host, &program) && made.isValid() &&
+            made.msecsTo(QDateTime::currentDateTimeUtc()) >= 1000)
+            lock.removeStaleLockFile();
+    }
+    return true;
+}
 } // namespace
 
 std::optional<EmbeddedBackend::FileIdentity> EmbeddedBackend::FileIdentity::of(const QString& path) {
@@ -162,7 +179,7 @@ void EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths
     // The lock keeps two programs from making the same file. A program killed while it made one leaves its lock and
     // draft behind; the next one takes over the stale lock and clears the draft.
     QLockFile lock(target + ".lock");
-    if (!lock.lock())
+    if (!takeLock(lock, target + ".lock"))
         cannotCreate(lock.error() == QLockFile::PermissionError ? "no permission" : "it is locked");
     const QString draft = target + ".draft";
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})

@@ -1,6 +1,7 @@
 #include "database/demonstration.h"
 #include "support/LabTest.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 namespace ostravel {
@@ -96,6 +97,18 @@ TEST_F(Host, ADemonstrationDatabaseCutShortLeavesNothingAfterTheNextStart) {
 
     ASSERT_EQ(run({"--database", database, "--list"}, false), 0);
     EXPECT_THAT(output, Holds("50001\tH\tU\t501\tRoutine Urinalysis\n"));
+    EXPECT_THAT(files(), ElementsAre("lab.db"));
+
+    // Killed between making its lock file and writing itself into it.
+    QFile::remove(database);
+    QFile lock(database + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-5), QFileDevice::FileModificationTime);
+    lock.close();
+    QElapsedTimer waited;
+    waited.start();
+    ASSERT_EQ(run({"--database", database, "--list"}, false), 0);
+    EXPECT_LT(waited.elapsed(), 10'000);
     EXPECT_THAT(files(), ElementsAre("lab.db"));
 }
 
