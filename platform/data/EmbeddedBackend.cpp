@@ -126,6 +126,7 @@ bool takeLock(QLockFile& lock, const QString& path) {
     }
     return true;
 }
+
 } // namespace
 
 std::optional<EmbeddedBackend::FileIdentity> EmbeddedBackend::FileIdentity::of(const QString& path) {
@@ -241,17 +242,15 @@ void EmbeddedBackend::begin() {
     // The first try does not wait, so that the user sees every wait.
     const auto setBusyTimeout = [this](int seconds) { run(QString("PRAGMA busy_timeout = %1").arg(seconds * 1000)); };
     setBusyTimeout(0);
-    const bool locked = [&] {
-        try {
-            run("BEGIN IMMEDIATE");
-            return false;
-        } catch (const LockedByAnother&) {
-            return true;
-        } catch (const Error&) {
-            setBusyTimeout(busyTimeoutSeconds);
-            throw;
-        }
-    }();
+    bool locked = false;
+    try {
+        run("BEGIN IMMEDIATE");
+    } catch (const LockedByAnother&) {
+        locked = true;
+    } catch (const Error&) {
+        setBusyTimeout(busyTimeoutSeconds);
+        throw;
+    }
     setBusyTimeout(busyTimeoutSeconds);
     if (locked) {
         const std::function<void(bool)> sign = lockWaitSign() ? lockWaitSign() : [](bool) {};

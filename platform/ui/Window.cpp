@@ -34,18 +34,13 @@ QWidgetList withOrder(const QWidgetList& stops, const QWidgetList& ordered) {
     return result;
 }
 
-QScrollArea* scrollAreaAround(QWidget* widget) {
-    for (QWidget* outer = widget->parentWidget(); outer && !outer->isWindow(); outer = outer->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(outer))
-            return area;
-    return nullptr;
-}
-
-QTabWidget* tabsAround(QWidget* widget) {
+/// The nearest `Outer` that holds `widget` inside its window.
+template <class Outer>
+Outer* around(const QWidget* widget) {
     for (QWidget* outer = widget ? widget->parentWidget() : nullptr; outer && !outer->isWindow();
          outer = outer->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(outer))
-            return tabs;
+        if (auto* found = qobject_cast<Outer*>(outer))
+            return found;
     return nullptr;
 }
 
@@ -183,7 +178,7 @@ bool Window::focusNextPrevChild(bool next) {
 void Window::moveFocusTo(QWidget* stop, Qt::FocusReason reason) {
     showPagesOf(stop);
     stop->setFocus(reason);
-    if (QScrollArea* area = scrollAreaAround(stop))
+    if (auto* area = around<QScrollArea>(stop))
         area->ensureWidgetVisible(stop);
 }
 
@@ -194,18 +189,18 @@ void Window::turnToPage(QTabWidget* tabs, int page) {
         pages->turnTo(page);
     else
         tabs->setCurrentIndex(page);
-    if (QWidget* focused = focusWidget(); QScrollArea* area = focused ? scrollAreaAround(focused) : nullptr)
-        area->ensureWidgetVisible(focused);
+    if (auto* area = around<QScrollArea>(focusWidget()))
+        area->ensureWidgetVisible(focusWidget());
 }
 
 bool Window::turnPageByKey(const Key& key) {
     const bool backward = key.code == Qt::Key_Backtab || key.modifiers.testFlag(Qt::ShiftModifier);
     if ((key.code != Qt::Key_Tab && key.code != Qt::Key_Backtab) || !key.modifiers.testFlag(Qt::ControlModifier))
         return false;
-    QTabWidget* tabs = tabsAround(focusWidget());
-    for (QWidget* stop : stops)
-        if (!tabs && isReachable(stop))
-            tabs = tabsAround(stop);
+    auto* tabs = around<QTabWidget>(focusWidget());
+    for (auto stop = stops.cbegin(); !tabs && stop != stops.cend(); ++stop)
+        if (isReachable(*stop))
+            tabs = around<QTabWidget>(*stop);
     if (!tabs)
         return false;
     turnToPage(tabs, pageAway(*tabs, backward ? -1 : 1));

@@ -4,15 +4,10 @@
 namespace ostravel {
 namespace {
 
-struct Zone {
-    explicit Zone(const char* name) : inZone(name) {}
-    InZone inZone;
-};
-
 /// A urinalysis worked in the time zone of the parameter. It records the received, LRA and released moments.
-class LocalTime : public testing::WithParamInterface<const char*>, public Zone, public LabTest {
+class LocalTime : public testing::WithParamInterface<const char*>, public InZone, public LabTest {
 protected:
-    LocalTime() : Zone(GetParam()) {}
+    LocalTime() : InZone(GetParam()) {}
 
     static constexpr char request[] = "50001";
     /// On these days daylight saving starts in New York, starts in London, and ends in New York: 02:30 AM and
