@@ -120,11 +120,14 @@ void ResultForm::Preset_Pickers(const QDateTime& now) {
 
 void ResultForm::Show_Header(const Record& saved) {
     txtAccNum->setText(saved.text("AccessionNum"));
-    reported.setValue(saved.dateTime("ResultDate"));
-    submitted.setValue(saved.dateTime("samplesubmitted"));
-    lra.setValue(toMinute(saved.dateTime("lratime")));
+    const QDateTime reportedAt = saved.dateTime("ResultDate");
+    const QDateTime submittedAt = saved.dateTime("samplesubmitted");
+    const QDateTime lraAt = saved.dateTime("lratime");
+    reported.setValue(reportedAt);
+    submitted.setValue(submittedAt);
+    lra.setValue(toMinute(lraAt));
     finished.setValue(saved.dateTime("DateFinished"));
-    rememberSavedMoments({reported, submitted, lra});
+    rememberSavedMoments({{reported, reportedAt}, {submitted, submittedAt}, {lra, lraAt}});
 }
 
 void ResultForm::Show_SharedHeader() {
@@ -133,7 +136,8 @@ void ResultForm::Show_SharedHeader() {
     submitted.setValue(state.dteSampleSubmitted);
     lra.setValue(state.dteLRATime);
     finished.setValue(state.dteDateFinished);
-    rememberSavedMoments({reported, submitted, lra});
+    rememberSavedMoments(
+        {{reported, state.dteResultDate}, {submitted, state.dteSampleSubmitted}, {lra, state.dteLRATime}});
 }
 
 void ResultForm::GetResult() {

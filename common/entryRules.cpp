@@ -10,7 +10,8 @@ namespace {
 constexpr char savedMoment[] = "savedMoment";
 
 bool isAsSaved(PickerPair pickers) {
-    return pickers.value() == pickers.date->property(savedMoment).toDateTime();
+    const QDateTime saved = pickers.date->property(savedMoment).toDateTime();
+    return saved.isValid() && pickers.toMinute() == saved;
 }
 
 bool Check_SampleNumber(const Window& window, const TextBox* box, const SampleNumberRule& rule) {
@@ -107,9 +108,9 @@ void attachTimeChecks(Window& window, PickerPair reported, PickerPair submitted,
     refuseReportedMoment(window, submitted, reported, "Please input the sample submitted time.");
 }
 
-void rememberSavedMoments(const QList<PickerPair>& moments) {
-    for (const PickerPair& pickers : moments)
-        pickers.date->setProperty(savedMoment, pickers.value());
+void rememberSavedMoments(const QList<SavedMoment>& moments) {
+    for (const auto& [pickers, stored] : moments)
+        pickers.date->setProperty(savedMoment, stored.isValid() ? QVariant(toMinute(stored)) : QVariant());
 }
 
 } // namespace ostravel

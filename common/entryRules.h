@@ -49,8 +49,15 @@ void attachSampleNumberCheck(Window& window, TextBox* box, SampleNumberRule rule
 /// Neither time picker can be left while its moment is still exactly the reported one, unless both moments are still
 /// the saved ones.
 void attachTimeChecks(Window& window, PickerPair reported, PickerPair submitted, PickerPair lra);
-/// Takes these moments, as shown now, for those of the saved result. Moments are stored to the minute, so two that
-/// were right when they were entered can be equal when they come back.
-void rememberSavedMoments(const QList<PickerPair>& moments);
+/// A picker pair and the moment that the saved result holds for it, invalid where the stored value is missing or
+/// unreadable.
+struct SavedMoment {
+    PickerPair pickers;
+    QDateTime stored;
+};
+/// Takes these stored moments for those of the saved result. Moments are stored to the minute, so two that were right
+/// when they were entered can be equal when they come back. A pair counts as saved while it shows its stored moment to
+/// the minute; one whose stored moment is invalid shows a preset and never counts as saved.
+void rememberSavedMoments(const QList<SavedMoment>& moments);
 
 } // namespace ostravel

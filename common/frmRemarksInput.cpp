@@ -52,7 +52,8 @@ void frmRemarksInput::Form_Load() {
     reported.setValue(toMinute(state.dteResultDate));
     submitted.setValue(state.dteSampleSubmitted);
     lra.setValue(state.dteLRATime);
-    rememberSavedMoments({reported, submitted, lra});
+    rememberSavedMoments(
+        {{reported, state.dteResultDate}, {submitted, state.dteSampleSubmitted}, {lra, state.dteLRATime}});
     txtRemarks->setText(state.strRemarks);
     txtMedTech->setText(state.strEmployeeName);
     txtAccNum->setText(state.strAccessionNum);

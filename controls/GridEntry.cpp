@@ -15,14 +15,14 @@ bool isEnter(const QKeyEvent& event) {
 
 } // namespace
 
-template <class Box>
-class GridEntry::CellEditor : public Box {
+template <class Input>
+class GridEntry::CellEditor : public Input {
 public:
     explicit CellEditor(GridEntry* grid) : grid(grid) {
         this->setParent(grid->viewport());
         this->setFocusPolicy(Qt::ClickFocus);
         this->hide();
-        QObject::connect(this, &Box::textChanged, [this] {
+        QObject::connect(this, &Input::textChanged, [this] {
             if (this->isVisible())
                 this->grid->write(this->text());
         });
@@ -42,7 +42,7 @@ public:
         quiet.unblock();
         if (firstKey) {
             this->selectAll();
-            Box::keyPressEvent(firstKey);
+            Input::keyPressEvent(firstKey);
         }
     }
 
@@ -61,7 +61,7 @@ protected:
             grid->closeCellEditor();
             return grid->keyPressEvent(event);
         default:
-            Box::keyPressEvent(event);
+            Input::keyPressEvent(event);
             event->accept();
         }
     }
@@ -72,7 +72,7 @@ protected:
     }
 
     void focusOutEvent(QFocusEvent* event) override {
-        Box::focusOutEvent(event);
+        Input::focusOutEvent(event);
         if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
             this->hide();
     }
@@ -80,7 +80,7 @@ protected:
 private:
     /// Starts a new line, or moves between lines. Returns whether the key did so.
     bool handleLineKey(const QKeyEvent& event) {
-        if constexpr (std::is_same_v<Box, MultiLineBox>) {
+        if constexpr (std::is_same_v<Input, MultiLineBox>) {
             if (isEnter(event) && event.modifiers().testFlag(Qt::ControlModifier)) {
                 this->insertPlainText("\n");
                 return true;

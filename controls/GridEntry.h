@@ -35,7 +35,7 @@ protected:
     void closeCellEditor();
 
 private:
-    template <class Box>
+    template <class Input>
     class CellEditor;
     QWidget* editor() const;
     void placeEditor();

@@ -115,11 +115,16 @@ void frmFecalysis::Fill_Results() {
 
     // The reported moment is part of the result here, not the header's ResultDate.
     txtAccNum->setText(saved->text("AccessionNum"));
-    submitted.setValue(saved->dateTime("samplesubmitted"));
-    lra.setValue(toMinute(saved->dateTime("lratime")));
-    reported.date->setValue(saved->dateTime("Result35"));
-    reported.time->setValue(saved->dateTime("Result36"));
-    rememberSavedMoments({reported, submitted, lra});
+    const QDateTime submittedAt = saved->dateTime("samplesubmitted");
+    const QDateTime lraAt = saved->dateTime("lratime");
+    const QDateTime reportDate = saved->dateTime("Result35");
+    const QDateTime reportTime = saved->dateTime("Result36");
+    submitted.setValue(submittedAt);
+    lra.setValue(toMinute(lraAt));
+    reported.date->setValue(reportDate);
+    reported.time->setValue(reportTime);
+    rememberSavedMoments(
+        {{reported, wallClock(reportDate.date(), reportTime.time())}, {submitted, submittedAt}, {lra, lraAt}});
 
     setTexts(xCbo, saved->texts(Saved::FirstRun, secondRun) + saved->texts(Saved::SecondRun, FindingCount - secondRun));
     txtResult->setText(saved->text("result18"));

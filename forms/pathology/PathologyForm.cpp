@@ -61,10 +61,13 @@ void PathologyForm::Form_Load() {
 }
 
 void PathologyForm::Show_Moments(const Record& saved) {
-    reported.setValue(toMinute(saved.dateTime("ResultDate")));
-    submitted.setValue(saved.dateTime("samplesubmitted"));
-    lra.setValue(saved.dateTime("lratime"));
-    rememberSavedMoments({reported, submitted, lra});
+    const QDateTime reportedAt = saved.dateTime("ResultDate");
+    const QDateTime submittedAt = saved.dateTime("samplesubmitted");
+    const QDateTime lraAt = saved.dateTime("lratime");
+    reported.setValue(toMinute(reportedAt));
+    submitted.setValue(submittedAt);
+    lra.setValue(lraAt);
+    rememberSavedMoments({{reported, reportedAt}, {submitted, submittedAt}, {lra, lraAt}});
 }
 
 bool PathologyForm::Save_PapSmear(const QString& remarks, const std::function<void(const SaveStep&)>& statements) {

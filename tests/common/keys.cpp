@@ -129,6 +129,39 @@ TEST_F(Remarks, FinishWritesTheSharedHeaderAndBackDoesNot) {
     EXPECT_EQ(state.strAccessionNum, "U-26-0311");
 }
 
+TEST_F(Remarks, OnlyValidStoredMomentsAreAcceptedAsSaved) {
+    const struct {
+        const char* stored;
+        bool refused;
+    } cases[] = {
+        {"'2026-03-09 08:10:00'", false},
+        {"NULL", true},
+        {"'03/09/2026 8:10 XM'", true},
+    };
+    for (const auto& [stored, refused] : cases) {
+        SCOPED_TRACE(stored);
+        sql(QString("update tbLabLogbook set SampleSubmitted = %1, ResultDate = %1, LRATime = %1").arg(stored));
+        entry->EditMode(true);
+        // Unshown moments keep the pickers' presets, which are read from the clock one after the other.
+        for (int shown = 0; shown < 5; ++shown) {
+            showDialog<frmRemarksInput>("50003", [](auto&) { Load_ResultHeader(); });
+            if (text("dtSubmitted") + text("dtSubmittedTime") == text("dtReportDate") + text("dtReportTime"))
+                break;
+            closeAll();
+        }
+        ASSERT_EQ(text("dtSubmitted") + text("dtSubmittedTime"), text("dtReportDate") + text("dtReportTime"));
+        click("dtSubmittedTime");
+        type("\n");
+        if (refused) {
+            EXPECT_EQ(dismiss(),
+                      (Message{"Please input the sample submitted time.", "Message", QMessageBox::Information}));
+            EXPECT_EQ(focus(), "dtSubmittedTime");
+        }
+        EXPECT_EQ(focus() == "dtSubmittedTime", refused);
+        closeAll();
+    }
+}
+
 TEST_F(Remarks, ANewHeaderTakesTheServersMinute) {
     const SharedState& state = sharedState();
     const QDateTime before = toMinute(Get_ServerDate());

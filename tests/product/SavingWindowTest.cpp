@@ -67,4 +67,14 @@ void SavingWindowTest::saveAndPrint() {
     click("cmdFinish");
 }
 
+void SavingWindowTest::saveFilledAndClose() {
+    openWindow();
+    fill("M");
+    saveAndPrint();
+    for (int closed = 0; closed < 3 && !front().isEmpty(); ++closed)
+        press(Qt::Key_Escape);
+    if (!front().isEmpty())
+        throw std::logic_error("The save left " + front().toStdString() + " open");
+}
+
 } // namespace ostravel

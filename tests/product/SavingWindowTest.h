@@ -20,6 +20,8 @@ protected:
     /// Presses a button without the check of whichever box has the focus.
     void push(const QString& button);
     void saveAndPrint();
+    /// Opens the window, fills it, saves and prints, and closes the report and the window.
+    void saveFilledAndClose();
 
     static bool isListed(const QString& name, const QStringList& names);
     static QString cellKey(const QString& grid, int row, int column);

@@ -1,5 +1,8 @@
 #include "SavingWindowTest.h"
 
+#include "platform/data/formats.h"
+#include "platform/ui/controls.h"
+
 #include <QAbstractButton>
 
 // The road that a technologist takes through a window by keyboard alone.
@@ -58,12 +61,7 @@ TEST_P(KeyboardRoad, EnterFromTheSampleNumberReachesSaveBeforeAnyButtonThatVerif
 
 // Moments are stored to the minute, so the received or LRA time can come back equal to the reported one.
 TEST_P(KeyboardRoad, ASavedResultWhoseMomentsCameBackEqualIsSavedAgainWithoutChangingThem) {
-    openWindow();
-    fill("M");
-    saveAndPrint();
-    for (int closed = 0; closed < 3 && !front().isEmpty(); ++closed)
-        press(Qt::Key_Escape);
-    ASSERT_EQ(front(), "");
+    saveFilledAndClose();
     sql("update tbLabLogbook set SampleSubmitted = coalesce((select ResultDate from tbLabResultHistopath h where "
         "h.RequestNum = tbLabLogbook.RequestNum), ResultDate)");
     sql("update tbLabLogbook set LRATime = SampleSubmitted");
@@ -81,6 +79,66 @@ TEST_P(KeyboardRoad, ASavedResultWhoseMomentsCameBackEqualIsSavedAgainWithoutCha
     push("cmdSave");
     EXPECT_NE(front(), "message");
 }
+
+/// A stored moment that a window cannot show: its pickers keep the one preset.
+struct UnshownMoment {
+    const char* label;
+    const char* value;
+};
+
+void PrintTo(const UnshownMoment& moment, std::ostream* out) {
+    *out << moment.label;
+}
+
+class UnshownSavedMoments : public SavingWindowTest,
+                            public testing::WithParamInterface<std::tuple<SavingWindow, UnshownMoment>> {
+protected:
+    UnshownSavedMoments() { use(std::get<SavingWindow>(GetParam())); }
+
+    QDateTime shown(const char* date, const char* time) const {
+        return wallClock(find<DatePicker>(date)->value(), find<TimePicker>(time)->value());
+    }
+};
+
+TEST_P(UnshownSavedMoments, GiveNoExemptionFromTheTimeCheck) {
+    saveFilledAndClose();
+    const QString value = std::get<UnshownMoment>(GetParam()).value;
+    sql(QString("update tbLabLogbook set SampleSubmitted = %1, ResultDate = %1, LRATime = %1").arg(value));
+    for (const char* table : {"tbLabResultHistopath", "tbLabResultCS"})
+        sql(QString("update %1 set ResultDate = %2").arg(table, value));
+
+    // The presets are read from the clock one after the other, and can fall on either side of a second.
+    for (int opened = 0; opened < 5; ++opened) {
+        openWindow();
+        if (shown("dtSubmitted", "dtSubmittedTime") == shown("dtReportDate", "dtReportTime"))
+            break;
+        closeAll();
+    }
+    ASSERT_EQ(shown("dtSubmitted", "dtSubmittedTime"), shown("dtReportDate", "dtReportTime"));
+    click("dtSubmittedTime");
+    type("\n");
+    EXPECT_EQ(dismiss(), (Message{"Please input the sample submitted time.", "Message", QMessageBox::Information}));
+    EXPECT_EQ(focus(), "dtSubmittedTime");
+}
+
+std::vector<SavingWindow> windowsWithTimeChecks() {
+    std::vector<SavingWindow> chosen;
+    for (const SavingWindow& each : savingWindows())
+        if (QStringList{"Urinalysis", "BodyFluid", "SpermCount", "CultureAndSensitivity", "Histopathology",
+                        "Antiphospholipid"}
+                .contains(each.label))
+            chosen.push_back(each);
+    return chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Saving, UnshownSavedMoments,
+                         testing::Combine(testing::ValuesIn(windowsWithTimeChecks()),
+                                          testing::Values(UnshownMoment{"Missing", "NULL"},
+                                                          UnshownMoment{"Unreadable", "'02/30/2026 08:10 AM'"})),
+                         [](const auto& info) {
+                             return std::string(std::get<SavingWindow>(info.param).label) +
+                                    std::get<UnshownMoment>(info.param).label;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Saving, KeyboardRoad, testing::ValuesIn(savingWindows()),
                          [](const auto& info) { return std::string(info.param.label); });
