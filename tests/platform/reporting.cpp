@@ -52,6 +52,21 @@ TEST_F(Reporting, LeavesOutASectionWhoseColumnsAreAllEmpty) {
     EXPECT_EQ(textOf(report), "named listed");
 }
 
+TEST_F(Reporting, MarksANumberOutsideItsLimitsAsTheExamEntryGridDoes) {
+    sql("create table tbRange (Value, Low, High, Printed)");
+    sql("insert into tbRange values ('6.32', '3.9', '5.5', '3.9 - 5.5'), ('3.8', '3.9', '5.5', '3.9-5.5 mmol/L'),"
+        " ('5.5', '3.9', '5.5', '3.9 - 5.5'), ('<5', '3.9', '5.5', '3.9 - 5.5'), ('7', '', '5.2', '< 5.2'),"
+        " ('1,250', '150', '400', '150 - 400 x10^9/L'), ('25', '10', '20', '10 - 20 and 30 - 40')");
+    Report report = openReport("@report\n@parameter Patient\n@table t = Laboratory.dbo.tbRange\n"
+                               "{{#t}}{{Value | range Low High}}/{{Value | range Printed}}; {{/}}"
+                               "{{Patient | range 12 14}} {{t.Value | range 1 5}}");
+    report.setParameters({"15"});
+    EXPECT_EQ(textOf(report), "HIGH/HIGH; LOW/LOW; /; /; /; HIGH/HIGH; HIGH/; HIGH HIGH");
+    EXPECT_THROW(
+        openReport("@report\n@table t = Laboratory.dbo.tbRange\n{{#t}}{{Value | range Low Highest}}{{/}}").render(),
+        Error);
+}
+
 TEST_F(Reporting, ALongTextRunsOnOverPagesHeadedFromTheSecond) {
     Report report = openReport("@report\n@parameter Text\n@parameter Patient\n@header\nStill {{Patient}}\n@body\n"
                                "<p>{{Text}}</p>");

@@ -75,6 +75,35 @@ TEST_F(NormalRange, APanelOfOneResultPrintsItUnderTheExaminationsName) {
     }
 }
 
+TEST_F(NormalRange, TheReportMarksAResultOutsideARangeWithBothLimits) {
+    const struct {
+        const char* request;
+        QMap<QString, QString> boxes;
+        QStringList lines;
+    } panels[] = {
+        {request,
+         {{"1", "15"}, {"2", "12"}, {"3", "65"}, {"4", "1.5"}},
+         {"Patient 15 HIGH 12 - 14 seconds", "Control 12 10 - 14 seconds", "% Activity 65 LOW 70 - 120%",
+          "INR 1.5 < 1.2"}},
+        {"30108",
+         {{"29", "6.1"}, {"31", "0.5"}},
+         {"T-Uptake 0.98 0.72 - 1.24 units", "TSH 6.1 HIGH 0.25 - 5.0 uIU/ml", "FT4 0.5 LOW 0.71 - 1.85 ng/dl"}},
+        {"30110", {{"32", "4.5"}}, {"Total PSA 4.5 HIGH 0.00 - 4.00 ng/ml", "Free PSA 0.520 0.000 - 0.934 ng/ml"}},
+    };
+    for (const auto& panel : panels) {
+        open(panel.request, 0);
+        if (isShown("txtAccNum"))
+            type("N-1");
+        for (const auto& [box, value] : panel.boxes.asKeyValueRange())
+            enter("txtResult(" + box + ')', value);
+        saveWith("cmdPrint");
+        picture(QString("NormalRangePanel-marked-") + panel.request);
+        for (const QString& line : panel.lines)
+            EXPECT_THAT(reportText(), Holds(line)) << panel.request;
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(NormalRange, LogsTheReleasedTimeAndPrintsTheSampleNumber) {
     open(request);
     setHeaderMoments();
