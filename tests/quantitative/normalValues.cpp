@@ -285,7 +285,8 @@ TEST_F(NormalValues, InstrumentResultsAreShownLockedAndOnlyPrinted) {
     press(Qt::Key_F3);
     EXPECT_EQ(focus(), "cmdPrint");
     type("\n");
-    EXPECT_THAT(reportText(), Holds("Hemoglobin 148 g/L"));
+    // The report prints the range that the window showed.
+    EXPECT_THAT(reportText(), Holds("Hemoglobin 148 g/L 123 - 175", "Hemoglobin 14.8 g/dL 12.3 - 17.5"));
     press(Qt::Key_Escape);
     EXPECT_THAT(calls.to(saveRow), IsEmpty());
     EXPECT_EQ(calls.to("spBuild_LogUserUpdate").size(), 1);
@@ -293,7 +294,8 @@ TEST_F(NormalValues, InstrumentResultsAreShownLockedAndOnlyPrinted) {
 
 TEST_F(NormalValues, AnInstrumentInTheHeaderHidesNoSavedResult) {
     sql("delete from tbLabInstrumentDLHemaResult");
-    sql("update tbLabResultNValues set strResult = '44', Unit = '%' where ItemID = '312'");
+    sql("update tbLabResultNValues set strResult = '44', Unit = '%', NValues = '37 - 50', MinValue = '37', "
+        "MaxValue = '50' where ItemID = '312'");
     open(fromInstrument);
     saveWith("cmdSave");
     EXPECT_THAT(reportText(), Holds("Hemoglobin 148 g/L", "Hematocrit 44 %", "Method: Impedance"));
