@@ -58,19 +58,24 @@ TEST_F(NormalRange, APanelOfOneResultPrintsItUnderTheExaminationsName) {
         const char* request;
         short panel;
         const char* line;
+        /// The first of its ranges, and their lines: none of them wraps.
+        const char* range;
+        int rangeLines = 1;
     } panels[] = {
-        {"30103", 3, "Antistreptolysin O 180 IU/ml Adult: 0 - 200 IU/ml"},
-        {"30104", 4, "Glycohemoglobin 5.4% 3% - 6%"},
-        {"30105", 5, "CA 15-3 18.2 U/ml 0 - 31.3 U/ml"},
-        {"30106", 6, "Alpha-Fetoprotein 4.60 ng/ml 0.00 - 15.00 ng/ml"},
-        {"30111", 11, "Ferritin 96.0 ADULT MALES (18-30 YRS.) : 18.7 - 323.0 ng/ml"},
+        {"30103", 3, "Antistreptolysin O 180 IU/ml Adult: 0 - 200 IU/ml", "Adult: 0 - 200 IU/ml", 2},
+        {"30104", 4, "Glycohemoglobin 5.4% 3% - 6%", "3% - 6%"},
+        {"30105", 5, "CA 15-3 18.2 U/ml 0 - 31.3 U/ml", "0 - 31.3 U/ml"},
+        {"30106", 6, "Alpha-Fetoprotein 4.60 ng/ml 0.00 - 15.00 ng/ml", "0.00 - 15.00 ng/ml"},
+        {"30111", 11, "Ferritin 96.0 ADULT MALES (18-30 YRS.) : 18.7 - 323.0 ng/ml", "ADULT MALES (18-30 YRS.)", 4},
     };
     for (const auto& each : panels) {
         open(each.request, each.panel);
         if (isShown("txtAccNum"))
             type("N-1");
         saveWith("cmdPrint");
+        picture(QString("NormalRangePanel-") + each.request);
         EXPECT_THAT(reportText(), Holds(QString("Test Result Normal range ") + each.line)) << each.request;
+        EXPECT_EQ(reportPlace(each.range).lines, each.rangeLines) << each.request;
         press(Qt::Key_Escape);
     }
 }
