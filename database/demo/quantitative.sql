@@ -112,6 +112,14 @@ WHERE RequestNum IN (SELECT RequestNum FROM saved WHERE RequestNum <> '30020');
 DROP TABLE saved;
 
 UPDATE tbLabLogbook SET InstrumentID = 'H5', PerformCode = 'MT02' WHERE RequestNum = '30020';
+-- An instrument's result is saved with the normal values of its reagent, which its window shows.
+UPDATE tbLabResultNValues AS r
+SET NValues = n.sNValue, Unit = n.sUnit, MinValue = n.sMin, MaxValue = n.sMax,
+    CNValues = n.cNValue, CUnit = n.cUnit, CMinValue = n.cMin, CMaxValue = n.cMax, Factor = n.Factor
+FROM tbLabLogbook l
+JOIN tbLabInstrumentName i ON i.InstrumentID = l.InstrumentID
+JOIN tbCoLabReagentValues n ON n.ReagentCode = i.ReagentCode
+WHERE l.RequestNum = r.RequestNum AND n.Code = r.ItemID;
 INSERT INTO tbLabInstrumentDLHemaResult VALUES ('30020', 'HGB', '148'), ('30020', 'HCT', '0.44'), ('30020', 'PLT', '263');
 
 -- Cut-off, index, threshold, ANA ratio, short form and Widal

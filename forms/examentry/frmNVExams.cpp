@@ -8,14 +8,6 @@ namespace {
 constexpr QColor flaggedRow = bgr(0xC0FFFF);
 constexpr QColor plainRow = bgr(0xFFFFFF);
 
-/// "LOW", "HIGH", or empty: for a value within the limits, and when any of the three is no number.
-QString Check_Range(const QString& value, const QString& low, const QString& high) {
-    const auto number = parseNumber(value), lowest = parseNumber(low), highest = parseNumber(high);
-    if (!number || !lowest || !highest)
-        return {};
-    return *number < *lowest ? "LOW" : *number > *highest ? "HIGH" : "";
-}
-
 QString limitText(const QString& limit) {
     return numberText(parseNumber(limit).value_or(0));
 }
@@ -86,8 +78,8 @@ void frmNVExams::Form_Load() {
 void frmNVExams::Flag_Row(int row) {
     if (!hasRangeRows)
         return;
-    const QString flag = Check_Range(grid->TextMatrix(row, ExamEntry::Result), grid->TextMatrix(row, ExamEntry::Low),
-                                     grid->TextMatrix(row, ExamEntry::High));
+    const QString flag = rangeFlag(grid->TextMatrix(row, ExamEntry::Result), grid->TextMatrix(row, ExamEntry::Low),
+                                   grid->TextMatrix(row, ExamEntry::High));
     grid->setTextMatrix(row, ExamEntry::Flag, flag);
     grid->setRowColor(row, flag.isEmpty() ? plainRow : flaggedRow);
 }

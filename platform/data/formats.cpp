@@ -101,6 +101,13 @@ std::optional<double> parseNumber(const QString& text) {
     return valid && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+QString rangeFlag(const QString& value, const QString& lowest, const QString& highest) {
+    const auto number = parseNumber(value), low = parseNumber(lowest), high = parseNumber(highest);
+    if (!number || !low || !high)
+        return {};
+    return *number < *low ? "LOW" : *number > *high ? "HIGH" : "";
+}
+
 double roundTo(double number, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::round(withoutBinaryNoise(number * scale)) / scale;

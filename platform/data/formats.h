@@ -44,6 +44,9 @@ QString numberText(double number);
 /// Reads a number with a decimal point. A comma is accepted only between groups of thousands.
 std::optional<double> parseNumber(const QString& text);
 
+/// "LOW" or "HIGH" for a number below or above its limits; empty within them, and when any of the three is no number.
+QString rangeFlag(const QString& value, const QString& lowest, const QString& highest);
+
 /// Rounds a half away from zero, as the number is written rather than as its binary form lies.
 double roundTo(double number, int decimals);
 

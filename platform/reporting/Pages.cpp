@@ -6,6 +6,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
 
 namespace ostravel {
 
@@ -43,10 +46,85 @@ void draw(QPainter& painter, const QTextDocument& document, QRect area, int offs
     painter.restore();
 }
 
+/// A block of the body, or a table or other frame in it.
+struct Part {
+    QTextFrame* frame = nullptr;
+    QTextBlock block;
+
+    bool isBlank() const { return !frame && block.text().trimmed().isEmpty(); }
+    bool isHeading() const { return !frame && block.blockFormat().headingLevel() > 0; }
+    QRectF rect(const QAbstractTextDocumentLayout& layout) const {
+        return frame ? layout.frameBoundingRect(frame) : layout.blockBoundingRect(block);
+    }
+    bool holds(int position) const {
+        return frame ? frame->firstPosition() <= position && position <= frame->lastPosition()
+                     : block.contains(position);
+    }
+    void breakPageBefore() const {
+        if (frame) {
+            QTextFrameFormat format = frame->frameFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            frame->setFrameFormat(format);
+        } else {
+            QTextBlockFormat format;
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).mergeBlockFormat(format);
+        }
+    }
+};
+
+/// Where the anchor of that name stands, or -1.
+int anchorPosition(const QTextDocument& document, const QString& name) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().anchorNames().contains(name))
+                return fragment.fragment().position();
+    return -1;
+}
+
+QList<Part> topLevelParts(const QTextDocument& document) {
+    QList<Part> parts;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+        parts << Part{it.currentFrame(), it.currentBlock()};
+    return parts;
+}
+
 } // namespace
+
+void keepClosingWithLastSection(QTextDocument& document) {
+    QList<Part> parts = topLevelParts(document);
+    while (!parts.isEmpty() && parts.last().isBlank())
+        parts.removeLast();
+    const int anchor = anchorPosition(document, "closing");
+    const auto closing = std::ranges::find_if(parts, [&](const Part& part) { return part.holds(anchor); });
+    auto start = std::make_reverse_iterator(closing);
+    while (start != parts.rend() && start->isBlank())
+        ++start;
+    if (closing == parts.end() || start == parts.rend())
+        return;
+    while (!start->frame && !start->isHeading() && std::next(start) != parts.rend())
+        ++start;
+    if (const auto above = std::next(start); start->frame && above != parts.rend() && above->isHeading())
+        start = above;
+
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const double pageHeight = document.pageSize().height();
+    const auto page = [&](double y) { return int(y / pageHeight); };
+    const double end = parts.last().rect(layout).bottom();
+    const auto partsFrom = [&](const Part& part) {
+        const double top = part.rect(layout).top();
+        return page(top) != page(end - 1) && end - top <= pageHeight;
+    };
+    // A section longer than a page at least leaves the signatures whole.
+    if (partsFrom(*start))
+        start->breakPageBefore();
+    else if (partsFrom(*closing))
+        closing->breakPageBefore();
+}
 
 Pages::Pages(const Report::Content& content) {
     layOut(body, content.body, 13, bodyArea.size());
+    keepClosingWithLastSection(body);
     layOut(header, content.header, 10, QSizeF(headerArea.width(), -1));
     layOut(footer, content.footer, 10, QSizeF(footerArea.width() - pageNumberWidth, -1));
 }

@@ -18,6 +18,8 @@ public:
 
     int count() const { return body.pageCount(); }
     QString text() const { return body.toPlainText(); }
+    /// The body, laid out on pages of the body's height.
+    const QTextDocument& document() const { return body; }
     /// What stands above the body of every page after the first.
     QString headerText() const { return header.toPlainText(); }
     /// Paints a page, counted from 0, with its top left corner at the painter's origin.
@@ -29,5 +31,10 @@ private:
     QTextDocument header;
     QTextDocument footer;
 };
+
+/// Keeps the part of a paged document that holds the anchor `closing`, and all after it, on one page with the section
+/// before it, which begins at its heading or at its table: where they would part, that section starts a new page. After
+/// a section longer than a page, the signatures start one where they would be split.
+void keepClosingWithLastSection(QTextDocument& document);
 
 } // namespace ostravel

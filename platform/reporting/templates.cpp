@@ -26,7 +26,26 @@ QString momentText(const QString& value, const QString& part) {
     return part == "date" ? dateText(moment.date()) : part == "time" ? timeText(moment.time()) : dateTimeText(moment);
 }
 
-QString applyFilter(const QString& value, const QString& filter) {
+/// The mark of a value against two limits, each a number or a column of the row, or against a column that holds a
+/// range "LOW - HIGH", perhaps followed by a unit. A text with a second dash may hold several ranges, and marks
+/// nothing.
+QString rangeFlagOf(const QString& value, const QString& argument, const Record* row) {
+    const auto operand = [&](const QString& name) -> QString {
+        if (parseNumber(name))
+            return name;
+        if (row && !row->has(name))
+            fail(Error::NoSuchColumn, "The report names a value that its data lacks: " + name);
+        return row ? row->text(name) : QString();
+    };
+    const QStringList limits = argument.split(' ', Qt::SkipEmptyParts);
+    if (limits.size() == 2)
+        return rangeFlag(value, operand(limits[0]), operand(limits[1]));
+    static const QRegularExpression range(R"(^\s*(\d[\d.,]*)\s*-\s*(\d[\d.,]*)(\s*[^\d\s.,-][^-]*)?$)");
+    const QRegularExpressionMatch match = range.match(operand(argument));
+    return match.hasMatch() ? rangeFlag(value, match.captured(1), match.captured(2)) : QString();
+}
+
+QString applyFilter(const QString& value, const QString& filter, const Record* row) {
     const QString name = filter.section(' ', 0, 0);
     const QString argument = filter.section(' ', 1).trimmed();
     const auto test = [](bool passed) { return QString(passed ? "yes" : ""); };
@@ -45,6 +64,8 @@ QString applyFilter(const QString& value, const QString& filter) {
         return value.section('|', argument.toInt(), argument.toInt());
     if (name == "fields")
         return value.section('|', argument.section(' ', 0, 0).toInt(), argument.section(' ', 1).toInt());
+    if (name == "range")
+        return rangeFlagOf(value, argument, row);
     fail(Error::InvalidFileFormat, "The report uses an unknown filter: " + name);
 }
 
@@ -53,9 +74,10 @@ Data markupData(const QString& html) {
     return html.trimmed().isEmpty() ? Data(false) : Data(html.toStdString());
 }
 
-Data textData(QString value, const Expression& expression) {
+/// `row` is the one that the value comes from, if any.
+Data textData(QString value, const Expression& expression, const Record* row = nullptr) {
     for (const QString& filter : expression.filters)
-        value = applyFilter(value, filter);
+        value = applyFilter(value, filter, row);
     static const QRegularExpression lineEnd("\r\n|\r|\n");
     return markupData(value.trimmed().toHtmlEscaped().replace(lineEnd, "<br>").replace("  ", " &nbsp;"));
 }
@@ -108,7 +130,7 @@ Data rowsData(const Recordset& rows, const QList<Expression>& expressions) {
         for (qsizetype index = 0; index < expressions.size(); ++index)
             if (const Expression& expression = expressions[index];
                 row.has(expression.name) && !asksForAnyRow(expression))
-                values.set(keyOf(index), textData(row.text(expression.name), expression));
+                values.set(keyOf(index), textData(row.text(expression.name), expression, &row));
         list << values;
     }
     return list;
@@ -130,8 +152,12 @@ std::optional<Data> evaluate(const Expression& expression, const QList<Expressio
     }
     if (data.tables.contains(name))
         return rowsData(data.tables[name], all);
-    if (const auto table = data.tables.constFind(name.section('.', 0, 0)); table != data.tables.cend())
-        return textData(table->isEmpty() ? QString() : table->at(0).text(name.section('.', 1)), expression);
+    if (const auto table = data.tables.constFind(name.section('.', 0, 0)); table != data.tables.cend()) {
+        if (table->isEmpty())
+            return textData({}, expression);
+        const Record first = table->at(0);
+        return textData(first.text(name.section('.', 1)), expression, &first);
+    }
 
     // A misspelt column must not print as an empty result.
     const auto couldHold = [&](const Recordset& table) {

@@ -37,6 +37,31 @@ TEST_F(GramStain, SendsEachBoxInItsPlaceAndShowsItsHeaderAgain) {
     EXPECT_FALSE(isEnabled("cboReagent"));
 }
 
+TEST_F(GramStain, PrintsOnlyTheSectionsThatHoldAResult) {
+    const struct {
+        const char* box;
+        QStringList printed, left;
+    } cases[] = {
+        {"txtResult(0)", {"Specimen source Sputum", "Gram stain result"}, {"CELLS", "ORGANISMS"}},
+        {"txtResult(3)", {"CELLS", "Epithelial cells / lpf Pus cells / lpf Sputum"}, {"Specimen source", "ORGANISMS"}},
+        {"txtResult(13)", {"ORGANISMS", "clusters", "Hyphae Sputum"}, {"Specimen source", "CELLS"}},
+    };
+    for (const auto& each : cases) {
+        sql("delete from tbLabResultGramStain");
+        open(request);
+        setHeaderMoments();
+        enter("txtAccNum", "G-1");
+        enter(each.box, "Sputum");
+        saveWith("cmdSave");
+        picture(QString("GramStain-") + each.box);
+        for (const QString& text : each.printed)
+            EXPECT_THAT(reportText(), Holds(text)) << each.box;
+        for (const QString& text : each.left)
+            EXPECT_THAT(reportText(), testing::Not(Holds(text))) << each.box;
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(GramStain, FunctionKeysReplaceTheText) {
     open(request);
     type("G-1\n");

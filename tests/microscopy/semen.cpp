@@ -50,6 +50,18 @@ TEST_F(Semen, SendsEachBoxInItsPlaceAndShowsItAgain) {
     EXPECT_EQ(front(), "");
 }
 
+TEST_F(Semen, TheSignaturesStayOnAPageWithTheLastSection) {
+    enterWholeAnalysis();
+    enter("txtResult(13)",
+          QString("Normal forms 12 percent; head defects predominate, with tapered and amorphous heads. ").repeated(4));
+    enter("txtResult(12)", QString("Repeat the analysis after 2 to 7 days of abstinence. ").repeated(16));
+    saveWith("cmdSave");
+    picture("LabPrint_SemenAnalysis-long");
+    EXPECT_EQ(reportPlace("SPERM MORPHOLOGY").page, 0);
+    for (const char* closing : {"REMARKS", "Reyes, Ana Bello", "Performed by", "NOT VERIFIED", "Printed by"})
+        EXPECT_EQ(reportPlace(closing).page, 1) << closing;
+}
+
 TEST_F(Semen, SpermCountChangesOnlyWhatItShows) {
     enterWholeAnalysis();
     saveWith("cmdSave");

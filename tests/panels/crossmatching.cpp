@@ -195,6 +195,16 @@ TEST_F(Crossmatching, TypesThePatientsBlood) {
     EXPECT_EQ(stored("select BloodType from tbLabRequest where RequestNum = ?", {crossmatch}), "\"O\" Rh: POSITIVE");
 }
 
+TEST_F(Crossmatching, ATypingWithoutABloodTypePrintsNoHeadingForIt) {
+    sql("update tbLabRequest set BloodType = NULL where RequestNum = ?", {typing});
+    openWithSample(typing);
+    choose("cboAntiA", "4+");
+    saveWith("cmdPrint");
+    picture("LabPrint_Crossmatch-typing-without-type");
+    EXPECT_THAT(reportText(), Holds("Anti-A 4+"));
+    EXPECT_THAT(reportText(), testing::Not(Holds("BLOOD TYPE")));
+}
+
 TEST_F(Crossmatching, EachLayoutIsSizedToWhatItShows) {
     for (const char* request : {crossmatch, typing}) {
         SCOPED_TRACE(request);

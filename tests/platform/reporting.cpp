@@ -1,8 +1,11 @@
 #include "platform/reporting/Pages.h"
 #include "support/LabTest.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace ostravel {
 namespace {
@@ -50,6 +53,49 @@ TEST_F(Reporting, LeavesOutASectionWhoseColumnsAreAllEmpty) {
                                "{{#staff | any License}}licensed {{/}}{{#staff | any License MiddleName}}named {{/}}"
                                "{{#staff}}{{#License}}{{LastName}} {{/}}{{/}}{{#staff | any}}listed{{/}}");
     EXPECT_EQ(textOf(report), "named listed");
+}
+
+TEST_F(Reporting, MarksANumberOutsideItsLimitsAsTheExamEntryGridDoes) {
+    sql("create table tbRange (Value, Low, High, Printed)");
+    sql("insert into tbRange values ('6.32', '3.9', '5.5', '3.9 - 5.5'), ('3.8', '3.9', '5.5', '3.9-5.5 mmol/L'),"
+        " ('5.5', '3.9', '5.5', '3.9 - 5.5'), ('<5', '3.9', '5.5', '3.9 - 5.5'), ('7', '', '5.2', '< 5.2'),"
+        " ('1,250', '150', '400', '150 - 400 x10^9/L'), ('25', '10', '20', '10 - 20 and 30 - 40')");
+    Report report = openReport("@report\n@parameter Patient\n@table t = Laboratory.dbo.tbRange\n"
+                               "{{#t}}{{Value | range Low High}}/{{Value | range Printed}}; {{/}}"
+                               "{{Patient | range 12 14}} {{t.Value | range 1 5}}");
+    report.setParameters({"15"});
+    EXPECT_EQ(textOf(report), "HIGH/HIGH; LOW/LOW; /; /; /; HIGH/HIGH; HIGH/; HIGH HIGH");
+    EXPECT_THROW(
+        openReport("@report\n@table t = Laboratory.dbo.tbRange\n{{#t}}{{Value | range Low Highest}}{{/}}").render(),
+        Error);
+}
+
+TEST_F(Reporting, TheSignaturesStayOnOnePageWithTheLastSection) {
+    constexpr double pageHeight = 400;
+    const QString longSection = "<h4>LONG</h4><p>" + numbered("line ", 30).join("<br>") + "</p>";
+    for (int lines = 1; lines < 40; ++lines) {
+        for (const QString& lastSection :
+             {QString("<h4>LAST</h4><p>last words<br>and more</p>"),
+              QString("<table><tr><th>LAST</th></tr><tr><td>a row</td></tr></table><p>a note</p>"), longSection}) {
+            QTextDocument document;
+            document.setPageSize({500, pageHeight});
+            document.setHtml("<h4>FIRST</h4><p>" + numbered("line ", lines).join("<br>") + "</p>" + lastSection +
+                             "<table style=\"margin-top: 36px\"><tr><td><b><a name=\"closing\">Names</a></b><br>"
+                             "Captions</td></tr></table><p>Printed by</p>");
+            keepClosingWithLastSection(document);
+            const auto pageOf = [&](const QString& text) {
+                const QTextCursor found = document.find(text);
+                return int(document.documentLayout()->blockBoundingRect(found.block()).top() / pageHeight);
+            };
+            SCOPED_TRACE(QString("%1 %2").arg(lines).arg(lastSection.left(20)).toStdString());
+            if (lastSection != longSection) {
+                EXPECT_EQ(pageOf("LAST"), pageOf("Names"));
+            }
+            EXPECT_EQ(pageOf("Names"), pageOf("Captions"));
+            EXPECT_EQ(pageOf("Captions"), pageOf("Printed by"));
+            EXPECT_EQ(pageOf("FIRST"), 0);
+        }
+    }
 }
 
 TEST_F(Reporting, ALongTextRunsOnOverPagesHeadedFromTheSecond) {

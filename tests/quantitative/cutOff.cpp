@@ -81,6 +81,20 @@ TEST_F(CutOff, SavesAProfilesRowsUnderItsRequest) {
     EXPECT_THAT(reportText(), Holds("HBsAg 0.3 S/CO NON-REACTIVE 1.0"));
 }
 
+TEST_F(CutOff, TheReportMarksAResultOnlyAgainstACutOffWithTwoLimits) {
+    for (const auto& [cutOff, line] : {std::pair{"10 - 20", "HBsAg 25 HIGH S/CO REACTIVE 10 - 20"},
+                                       std::pair{"1.0", "HBsAg 25 S/CO REACTIVE 1.0"}}) {
+        openAtResults("30021");
+        type("25\n");
+        press(Qt::Key_F3);
+        type(QString("\n") + cutOff);
+        saveWith("cmdSave");
+        picture(QString("LabPrint_WithCutOff-marked-") + cutOff);
+        EXPECT_THAT(reportText(), Holds(line));
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(CutOff, FunctionKeysFollowTheExamination) {
     const struct {
         const char* request;

@@ -58,19 +58,53 @@ TEST_F(NormalRange, APanelOfOneResultPrintsItUnderTheExaminationsName) {
         const char* request;
         short panel;
         const char* line;
+        /// The first of its ranges, and their lines: none of them wraps.
+        const char* range;
+        int rangeLines = 1;
     } panels[] = {
-        {"30103", 3, "Antistreptolysin O 180 IU/ml Adult: 0 - 200 IU/ml"},
-        {"30104", 4, "Glycohemoglobin 5.4% 3% - 6%"},
-        {"30105", 5, "CA 15-3 18.2 U/ml 0 - 31.3 U/ml"},
-        {"30106", 6, "Alpha-Fetoprotein 4.60 ng/ml 0.00 - 15.00 ng/ml"},
-        {"30111", 11, "Ferritin 96.0 ADULT MALES (18-30 YRS.) : 18.7 - 323.0 ng/ml"},
+        {"30103", 3, "Antistreptolysin O 180 IU/ml Adult: 0 - 200 IU/ml", "Adult: 0 - 200 IU/ml", 2},
+        {"30104", 4, "Glycohemoglobin 5.4% 3% - 6%", "3% - 6%"},
+        {"30105", 5, "CA 15-3 18.2 U/ml 0 - 31.3 U/ml", "0 - 31.3 U/ml"},
+        {"30106", 6, "Alpha-Fetoprotein 4.60 ng/ml 0.00 - 15.00 ng/ml", "0.00 - 15.00 ng/ml"},
+        {"30111", 11, "Ferritin 96.0 ADULT MALES (18-30 YRS.) : 18.7 - 323.0 ng/ml", "ADULT MALES (18-30 YRS.)", 4},
     };
     for (const auto& each : panels) {
         open(each.request, each.panel);
         if (isShown("txtAccNum"))
             type("N-1");
         saveWith("cmdPrint");
+        picture(QString("NormalRangePanel-") + each.request);
         EXPECT_THAT(reportText(), Holds(QString("Test Result Normal range ") + each.line)) << each.request;
+        EXPECT_EQ(reportPlace(each.range).lines, each.rangeLines) << each.request;
+        press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(NormalRange, TheReportMarksAResultOutsideARangeWithBothLimits) {
+    const struct {
+        const char* request;
+        QMap<QString, QString> boxes;
+        QStringList lines;
+    } panels[] = {
+        {request,
+         {{"1", "15"}, {"2", "12"}, {"3", "65"}, {"4", "1.5"}},
+         {"Patient 15 HIGH 12 - 14 seconds", "Control 12 10 - 14 seconds", "% Activity 65 LOW 70 - 120%",
+          "INR 1.5 < 1.2"}},
+        {"30108",
+         {{"29", "6.1"}, {"31", "0.5"}},
+         {"T-Uptake 0.98 0.72 - 1.24 units", "TSH 6.1 HIGH 0.25 - 5.0 uIU/ml", "FT4 0.5 LOW 0.71 - 1.85 ng/dl"}},
+        {"30110", {{"32", "4.5"}}, {"Total PSA 4.5 HIGH 0.00 - 4.00 ng/ml", "Free PSA 0.520 0.000 - 0.934 ng/ml"}},
+    };
+    for (const auto& panel : panels) {
+        open(panel.request, 0);
+        if (isShown("txtAccNum"))
+            type("N-1");
+        for (const auto& [box, value] : panel.boxes.asKeyValueRange())
+            enter("txtResult(" + box + ')', value);
+        saveWith("cmdPrint");
+        picture(QString("NormalRangePanel-marked-") + panel.request);
+        for (const QString& line : panel.lines)
+            EXPECT_THAT(reportText(), Holds(line)) << panel.request;
         press(Qt::Key_Escape);
     }
 }

@@ -80,6 +80,22 @@ TEST_F(NormalValues, IsFilledByKeyboardAndSendsEachRowWithItsHeader) {
                 ElementsAre("", "3001", "Sample cup, 2 mL", "piece", "2", "1.75", "3.5", "R01"));
 }
 
+TEST_F(NormalValues, TheReportMarksAResultOutsideItsRangeInEitherUnit) {
+    openAtResults(lipids);
+    type("6.8\n1.5\n0.8\n<3");
+    saveWith("cmdSave");
+    picture("LabPrint_With_NormalValues-marked");
+    EXPECT_THAT(reportText(), Holds("Total Cholesterol 6.8 HIGH mmol/L < 5.2", "Triglycerides 1.5 mmol/L < 1.7",
+                                    "HDL Cholesterol 0.8 LOW mmol/L 1.0 - 1.6", "LDL Cholesterol <3 mmol/L < 3.4",
+                                    "Total Cholesterol 262.956 HIGH mg/dL < 200", "HDL Cholesterol 30.936 LOW mg/dL"));
+    press(Qt::Key_Escape);
+
+    openAtResults(glucose);
+    type("6.32");
+    saveWith("cmdSave");
+    EXPECT_THAT(reportText(), Holds("Fasting Blood Sugar 6.32 HIGH mmol/L 3.9 - 5.5"));
+}
+
 TEST_F(NormalValues, VerifiesByButtonOrByMode) {
     openAtResults(glucose);
     click("cmdVerify");
@@ -269,7 +285,8 @@ TEST_F(NormalValues, InstrumentResultsAreShownLockedAndOnlyPrinted) {
     press(Qt::Key_F3);
     EXPECT_EQ(focus(), "cmdPrint");
     type("\n");
-    EXPECT_THAT(reportText(), Holds("Hemoglobin 148 g/L"));
+    // The report prints the range that the window showed.
+    EXPECT_THAT(reportText(), Holds("Hemoglobin 148 g/L 123 - 175", "Hemoglobin 14.8 g/dL 12.3 - 17.5"));
     press(Qt::Key_Escape);
     EXPECT_THAT(calls.to(saveRow), IsEmpty());
     EXPECT_EQ(calls.to("spBuild_LogUserUpdate").size(), 1);
@@ -277,7 +294,8 @@ TEST_F(NormalValues, InstrumentResultsAreShownLockedAndOnlyPrinted) {
 
 TEST_F(NormalValues, AnInstrumentInTheHeaderHidesNoSavedResult) {
     sql("delete from tbLabInstrumentDLHemaResult");
-    sql("update tbLabResultNValues set strResult = '44', Unit = '%' where ItemID = '312'");
+    sql("update tbLabResultNValues set strResult = '44', Unit = '%', NValues = '37 - 50', MinValue = '37', "
+        "MaxValue = '50' where ItemID = '312'");
     open(fromInstrument);
     saveWith("cmdSave");
     EXPECT_THAT(reportText(), Holds("Hemoglobin 148 g/L", "Hematocrit 44 %", "Method: Impedance"));

@@ -4,6 +4,7 @@
 #include "platform/reporting/ReportView.h"
 #include "platform/ui/controls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -11,6 +12,9 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QWindow>
 
 namespace ostravel {
@@ -262,6 +266,17 @@ Message Driver::dismiss(QMessageBox::StandardButton answer) {
 
 QString Driver::reportText() const {
     return find<ReportView>("crViewer1")->pages().text().simplified();
+}
+
+Driver::ReportPlace Driver::reportPlace(const QString& text) const {
+    const QTextDocument& document = find<ReportView>("crViewer1")->pages().document();
+    const QTextCursor found = document.find(text);
+    if (found.isNull())
+        refuse("The report does not hold \"" + text + '"');
+    const QTextBlock block = found.block();
+    const QTextLine line = block.layout()->lineForTextPosition(found.selectionStart() - block.position());
+    const double top = document.documentLayout()->blockBoundingRect(block).top() + line.y();
+    return {int(top / document.pageSize().height()), block.layout()->lineCount()};
 }
 
 void Driver::printTo(const QString& file) {

@@ -76,6 +76,12 @@ public:
     Message dismiss(QMessageBox::StandardButton answer = QMessageBox::Ok);
     /// The text of the report in the window in front, with its white space simplified.
     QString reportText() const;
+    /// Where a text first stands in the report in front: its page, counted from 0, and the lines of its paragraph.
+    struct ReportPlace {
+        int page = 0;
+        int lines = 0;
+    };
+    ReportPlace reportPlace(const QString& text) const;
     /// Answers the print dialog in front with a PDF file.
     void printTo(const QString& file);
 
