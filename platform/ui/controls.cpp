@@ -1,9 +1,9 @@
 #include "platform/ui/controls.h"
 
 #include "platform/data/formats.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/look.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/navigation.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -188,9 +188,8 @@ void Tabs::turnTo(int page) {
 }
 
 void Tabs::focusFirstField() {
-    for (QWidget* stop : tabStops(currentWidget()))
-        if (isReachable(stop))
-            return stop->setFocus(Qt::TabFocusReason);
+    if (QWidget* stop = firstReachableStop(currentWidget()))
+        stop->setFocus(Qt::TabFocusReason);
 }
 
 bool opensDropDown(int key, Qt::KeyboardModifiers modifiers) {
