@@ -1,6 +1,7 @@
 #include "controls/GridEntry.h"
 
 #include "platform/ui/messages.h"
+#include "platform/ui/navigation.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -175,7 +176,7 @@ void GridEntry::keyPressEvent(QKeyEvent* event) {
         if (Row() + 1 < Rows())
             moveTo(Row() + 1, Col());
         else
-            focusNextPrevChild(true);
+            focusNextStop(this, true);
         return;
     }
     const bool printable = !event->text().isEmpty() && event->text().at(0).isPrint();

@@ -3,31 +3,9 @@
 #include "common/entryRules.h"
 #include "platform/data/formats.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QStyleOptionComboBox>
-
 namespace ostravel {
 
 namespace {
-
-/// F4, or Alt+Down, opens a list or a calendar.
-bool opensList(const Key& key) {
-    return key.code == (key.modifiers.testFlag(Qt::AltModifier) ? Qt::Key_Down : Qt::Key_F4);
-}
-
-/// Qt opens a calendar only for a click on its button; so does the key, and the picker tells of it as for a click.
-void openCalendar(DatePicker* picker) {
-    QStyleOptionComboBox button;
-    button.initFrom(picker);
-    button.editable = true;
-    button.subControls = QStyle::SC_All;
-    const QPoint centre =
-        picker->style()->subControlRect(QStyle::CC_ComboBox, &button, QStyle::SC_ComboBoxArrow, picker).center();
-    QMouseEvent click(QEvent::MouseButtonPress, centre, picker->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(picker, &click);
-}
 
 QWidget* cover(Window& window, TextBox* box, QWidget* chooser) {
     constexpr int buttonWidth = 20;
@@ -70,7 +48,7 @@ QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
             character = {};
     });
     window.onKeyDown(box, [list](Key& key) {
-        key.consumed = opensList(key);
+        key.consumed = opensDropDown(key.code, key.modifiers);
         if (key.consumed)
             list->showPopup();
     });
@@ -83,14 +61,13 @@ QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
     picker->DropDown.add(write);
     focusWithEnter(window, picker, box);
     moveOnWithEnter(window, {box});
-    for (QWidget* control : QWidgetList{box, picker})
-        window.onKeyDown(control, [picker](Key& key) {
-            key.consumed = opensList(key);
-            if (!key.consumed)
-                return;
-            picker->setFocus(Qt::OtherFocusReason);
-            openCalendar(picker);
-        });
+    window.onKeyDown(box, [picker](Key& key) {
+        key.consumed = opensDropDown(key.code, key.modifiers);
+        if (!key.consumed)
+            return;
+        picker->setFocus(Qt::OtherFocusReason);
+        picker->openCalendar();
+    });
     return cover(window, box, picker);
 }
 

@@ -34,27 +34,6 @@ QWidgetList withOrder(const QWidgetList& stops, const QWidgetList& ordered) {
     return result;
 }
 
-/// The nearest `Outer` that holds `widget` inside its window.
-template <class Outer>
-Outer* around(const QWidget* widget) {
-    for (QWidget* outer = widget ? widget->parentWidget() : nullptr; outer && !outer->isWindow();
-         outer = outer->parentWidget())
-        if (auto* found = qobject_cast<Outer*>(outer))
-            return found;
-    return nullptr;
-}
-
-/// The enabled page `step` pages away from the shown one, coming round at the ends.
-int pageAway(const QTabWidget& tabs, int step) {
-    const int count = tabs.count();
-    for (int distance = 1; distance < count; ++distance) {
-        const int page = ((tabs.currentIndex() + step * distance) % count + count) % count;
-        if (tabs.isTabEnabled(page) && tabs.isTabVisible(page))
-            return page;
-    }
-    return -1;
-}
-
 /// Asks for the whole size of what it holds, and scrolls only when it gets less.
 class BodyArea : public QScrollArea {
 public:
@@ -163,23 +142,7 @@ bool Window::focusNextPrevChild(bool next) {
     // Qt also moves the focus away from a page that it hides; that must not turn back to it.
     if (!std::exchange(tabbing, false) || !from)
         return QDialog::focusNextPrevChild(next);
-    // Qt's own order, which controls may change while the window is open, but with the pages that are not shown.
-    for (QWidget* stop = next ? from->nextInFocusChain() : from->previousInFocusChain(); stop && stop != from;
-         stop = next ? stop->nextInFocusChain() : stop->previousInFocusChain()) {
-        if (stop->window() == this && !stop->focusProxy() && isReachable(stop) && !stop->isAncestorOf(from) &&
-            !from->isAncestorOf(stop)) {
-            moveFocusTo(stop, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
-}
-
-void Window::moveFocusTo(QWidget* stop, Qt::FocusReason reason) {
-    showPagesOf(stop);
-    stop->setFocus(reason);
-    if (auto* area = around<QScrollArea>(stop))
-        area->ensureWidgetVisible(stop);
+    return focusNextStop(from, next);
 }
 
 void Window::turnToPage(QTabWidget* tabs, int page) {
@@ -189,18 +152,17 @@ void Window::turnToPage(QTabWidget* tabs, int page) {
         pages->turnTo(page);
     else
         tabs->setCurrentIndex(page);
-    if (auto* area = around<QScrollArea>(focusWidget()))
-        area->ensureWidgetVisible(focusWidget());
+    scrollIntoView(focusWidget());
 }
 
 bool Window::turnPageByKey(const Key& key) {
     const bool backward = key.code == Qt::Key_Backtab || key.modifiers.testFlag(Qt::ShiftModifier);
     if ((key.code != Qt::Key_Tab && key.code != Qt::Key_Backtab) || !key.modifiers.testFlag(Qt::ControlModifier))
         return false;
-    auto* tabs = around<QTabWidget>(focusWidget());
+    QTabWidget* tabs = pagesAround(focusWidget());
     for (auto stop = stops.cbegin(); !tabs && stop != stops.cend(); ++stop)
         if (isReachable(*stop))
-            tabs = around<QTabWidget>(*stop);
+            tabs = pagesAround(*stop);
     if (!tabs)
         return false;
     turnToPage(tabs, pageAway(*tabs, backward ? -1 : 1));

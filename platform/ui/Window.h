@@ -114,7 +114,6 @@ private:
     void placeDropDown(QWidget* shown);
     bool validate();
     bool settleFocus();
-    void moveFocusTo(QWidget* stop, Qt::FocusReason reason);
     /// Turns to `page` of `tabs` and puts the focus on its first field, once the one that is left has been checked.
     void turnToPage(QTabWidget* tabs, int page);
     /// Ctrl+Tab and Ctrl+Shift+Tab turn the pages that hold the focus, or else the first pages of the window.

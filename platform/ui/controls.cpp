@@ -1,13 +1,16 @@
 #include "platform/ui/controls.h"
 
 #include "platform/data/formats.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/look.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/navigation.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabBar>
@@ -185,10 +188,23 @@ void Tabs::turnTo(int page) {
 }
 
 void Tabs::focusFirstField() {
-    for (QWidget* stop : tabStops(currentWidget()))
-        if (isReachable(stop))
-            return stop->setFocus(Qt::TabFocusReason);
+    if (QWidget* stop = firstReachableStop(currentWidget()))
+        stop->setFocus(Qt::TabFocusReason);
 }
+
+bool opensDropDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers.testFlag(Qt::AltModifier))
+        return key == Qt::Key_Down;
+    return key == Qt::Key_F4;
+}
+
+namespace {
+
+bool isAltArrow(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::AltModifier) && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down);
+}
+
+} // namespace
 
 Picker::Picker(const QString& format) {
     // A picker holds either a date or a time of day, never both, so that daylight saving never moves its value.
@@ -226,6 +242,8 @@ void Picker::keyPressEvent(QKeyEvent* event) {
         const int next = currentSectionIndex() + (lineEdit()->hasSelectedText() ? 0 : 1);
         finishTyping();
         return setSelectedSection(sectionAt(std::min(next, sectionCount() - 1)));
+    } else if (isAltArrow(*event)) {
+        return;
     } else if (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete) {
         finishTyping();
     }
@@ -256,10 +274,47 @@ void DatePicker::setValue(const QDateTime& moment) {
         setDate(moment.date());
 }
 
+void DatePicker::openCalendar() {
+    // Qt opens the calendar only for a click on its button.
+    QStyleOptionComboBox button;
+    button.initFrom(this);
+    button.editable = true;
+    button.subControls = QStyle::SC_All;
+    const QPoint centre =
+        style()->subControlRect(QStyle::CC_ComboBox, &button, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent click(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(this, &click);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event) {
+    if (!opensDropDown(event->key(), event->modifiers()))
+        return Picker::keyPressEvent(event);
+    finishTyping();
+    openCalendar();
+}
+
 void DatePicker::mousePressEvent(QMouseEvent* event) {
+    const QDate before = date();
     Picker::mousePressEvent(event);
-    if (QApplication::activePopupWidget())
-        guarded([this] { DropDown(); });
+    if (!QApplication::activePopupWidget())
+        return;
+    dateBeforeCalendar = before;
+    for (QWidget* part : calendarWidget()->findChildren<QWidget*>())
+        part->installEventFilter(this);
+    guarded([this] { DropDown(); });
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return Picker::eventFilter(watched, event);
+    // The arrows have changed the date already, as they chose a day.
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Escape && !opensDropDown(key.key(), key.modifiers()) && !isAltArrow(key))
+        return Picker::eventFilter(watched, event);
+    setDate(dateBeforeCalendar);
+    calendarWidget()->window()->close();
+    return true;
 }
 
 TimePicker::TimePicker() : Picker("hh:mm:ss AP") {

@@ -132,7 +132,11 @@ private:
     bool turning = false;
 };
 
-/// The base of the two pickers. One Tab leaves it; the arrow keys move between its parts.
+/// F4, or Alt+Down, opens a list or a calendar.
+bool opensDropDown(int key, Qt::KeyboardModifiers modifiers);
+
+/// The base of the two pickers. One Tab leaves it; the arrow keys move between its parts, but Alt with an arrow
+/// changes nothing.
 /// A moment can be typed as it is written: "3/9/25", "8:10 am".
 class Picker : public QDateTimeEdit {
 public:
@@ -149,18 +153,27 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 };
 
+/// F4 or Alt+Down opens its calendar, unless the window gives the key another job. In the calendar Enter takes the
+/// day that the arrows chose; Escape, F4 and Alt with an arrow close it and keep the date that it had before.
 class DatePicker : public Picker {
 public:
     DatePicker();
 
     QDate value();
     void setValue(const QDateTime& moment) override;
+    /// Opens the calendar as a click on its button does.
+    void openCalendar();
 
     /// The calendar has opened.
     Event<> DropDown;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QDate dateBeforeCalendar;
 };
 
 class TimePicker : public Picker {

@@ -2,8 +2,6 @@
 
 #include "platform/ui/look.h"
 
-#include <QScrollArea>
-
 namespace ostravel {
 
 namespace {
@@ -36,31 +34,6 @@ QWidget* setContent(QWidget* container, const Item& content, int inset) {
     layout->setContentsMargins(inset, inset, inset, inset);
     container->setLayout(layout);
     return container;
-}
-
-void collectTabStops(QWidget* widget, QWidgetList& stops);
-
-void collectTabStops(QLayout* layout, QWidgetList& stops) {
-    for (int index = 0; index < layout->count(); ++index) {
-        QLayoutItem* item = layout->itemAt(index);
-        if (item->widget())
-            collectTabStops(item->widget(), stops);
-        else if (item->layout())
-            collectTabStops(item->layout(), stops);
-    }
-}
-
-void collectTabStops(QWidget* widget, QWidgetList& stops) {
-    if (const auto* tabs = qobject_cast<QTabWidget*>(widget)) {
-        for (int page = 0; page < tabs->count(); ++page)
-            collectTabStops(tabs->widget(page), stops);
-    } else if (widget->focusPolicy() & Qt::TabFocus && !widget->isWindow()) {
-        stops << widget;
-    } else if (const auto* area = qobject_cast<QScrollArea*>(widget)) {
-        collectTabStops(area->widget(), stops);
-    } else if (widget->layout()) {
-        collectTabStops(widget->layout(), stops);
-    }
 }
 
 } // namespace
@@ -189,40 +162,6 @@ QWidget* titleBand(const Item& picture, QLabel* title, const Item& details) {
     palette.setColor(QPalette::WindowText, Qt::white);
     band->setPalette(palette);
     return band;
-}
-
-QWidgetList tabStops(QWidget* window) {
-    QWidgetList stops;
-    collectTabStops(window, stops);
-    return stops;
-}
-
-namespace {
-
-/// The pages and the index of `page` among them, when it is a page.
-std::pair<QTabWidget*, int> pageOf(const QWidget* page) {
-    const QWidget* stack = page->parentWidget();
-    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-    return {tabs, tabs ? tabs->indexOf(page) : -1};
-}
-
-} // namespace
-
-bool isReachable(const QWidget* stop) {
-    if (!stop->isEnabled() || !(stop->focusPolicy() & Qt::TabFocus))
-        return false;
-    for (const QWidget* widget = stop; widget && !widget->isWindow(); widget = widget->parentWidget()) {
-        const auto [tabs, page] = pageOf(widget);
-        if (page >= 0 ? !tabs->isTabEnabled(page) || !tabs->isTabVisible(page) : widget->isHidden())
-            return false;
-    }
-    return true;
-}
-
-void showPagesOf(QWidget* widget) {
-    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
-        if (const auto [tabs, page] = pageOf(widget); page >= 0)
-            tabs->setCurrentIndex(page);
 }
 
 } // namespace ostravel

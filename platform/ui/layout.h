@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/controls.h"
+#include "platform/ui/navigation.h"
 
 #include <QLayout>
 #include <QStyle>
@@ -87,12 +88,5 @@ Widget* withMinimumSize(Widget* widget, int width, int height = 0) {
     widget->setMinimumSize(width, height);
     return widget;
 }
-
-/// All the tab stops of `window`, in the order in which its layouts hold them.
-QWidgetList tabStops(QWidget* window);
-/// Whether the user can move to `stop` by key now, turning pages where it lies on one that is not shown.
-bool isReachable(const QWidget* stop);
-/// Turns every page that holds `widget` to the front.
-void showPagesOf(QWidget* widget);
 
 } // namespace ostravel

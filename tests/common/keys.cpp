@@ -1,6 +1,8 @@
 #include "ProbeTest.h"
 #include "common/frmRemarksInput.h"
 
+#include <QApplication>
+
 namespace ostravel {
 namespace {
 
@@ -97,6 +99,66 @@ TEST_F(Keys, ATimeCannotBeLeftAtTheReportedMoment) {
         EXPECT_NE(focus(), time);
         closeAll();
     }
+}
+
+// A key that opens a calendar must not change the date on its way: the changed date would be saved unnoticed.
+TEST_F(Keys, AltDownAndF4OpenADatePickersCalendarAndChangeNoDate) {
+    const char *urinalysis = "50003", *normalRange = "30102", *culture = "60002";
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> altDown{Qt::Key_Down, Qt::AltModifier},
+        altUp{Qt::Key_Up, Qt::AltModifier}, f4{Qt::Key_F4, {}}, escape{Qt::Key_Escape, {}};
+    const struct {
+        const char *request, *picker;
+        std::pair<Qt::Key, Qt::KeyboardModifiers> opening, closing;
+    } cases[] = {
+        {urinalysis, "dtFinishedDate", altDown, altDown}, {urinalysis, "dtSubmitted", f4, f4},
+        {normalRange, "dtSubmitted", altDown, altUp},     {normalRange, "dtLRADate", f4, escape},
+        {normalRange, "dtLRATime", altDown, altUp},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.request) + " " + each.picker);
+        open(each.request);
+        enter("txtAccNum", "S-1");
+        click(each.picker);
+        const QString shown = text(each.picker);
+        press(Qt::Key_Up, Qt::AltModifier);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(text(each.picker), shown);
+        const bool isDate = dynamic_cast<DatePicker*>(find(each.picker));
+        press(each.opening.first, each.opening.second);
+        EXPECT_EQ(bool(QApplication::activePopupWidget()), isDate);
+        EXPECT_EQ(text(each.picker), shown);
+        if (isDate) {
+            press(Qt::Key_Down);
+            press(each.closing.first, each.closing.second);
+        }
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(text(each.picker), shown);
+        EXPECT_EQ(focus(), each.picker);
+        closeAll();
+    }
+
+    // Enter takes the day that the arrows chose.
+    open(urinalysis);
+    click("dtFinishedDate");
+    const QDate finished = QDate::fromString(text("dtFinishedDate"), "MM/dd/yyyy");
+    press(Qt::Key_Down, Qt::AltModifier);
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_EQ(text("dtFinishedDate"), finished.addDays(-1).toString("MM/dd/yyyy"));
+    EXPECT_EQ(focus(), "dtFinishedDate");
+    closeAll();
+
+    // Where the window gives F4 a phrase, F4 writes the phrase wherever the cursor is.
+    open(culture);
+    type("S-1");
+    click("dtSubmitted");
+    press(Qt::Key_F4);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_THAT(text("rtfOrganism"), Holds("No growth after 48 hours of incubation."));
+    press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(QApplication::activePopupWidget());
+    press(Qt::Key_Escape);
 }
 
 using Remarks = LabTest;

@@ -60,6 +60,20 @@ TEST_F(SpecificFormat, SavesBothColumnsLineByLineAndKeepsThemWhenTheFormatChange
     EXPECT_EQ(text("dtSubmitted") + ' ' + text("dtSubmittedTime"), "03/04/2026 08:15:00 AM");
 }
 
+TEST_F(SpecificFormat, EnterLeadsFromTheLastRowOfTheFirstColumnThroughTheSecondToSave) {
+    open(request);
+    type("M-1");
+    const int firstRows = find<FlexGrid>("ExamEntry(1)")->Rows();
+    clickCell("ExamEntry(1)", firstRows - 1, 1);
+    type("\n");
+    ASSERT_EQ(focus(), "ExamEntry(0)");
+    EXPECT_EQ(find<QTabWidget>("SSTab1")->currentIndex(), 1);
+    EXPECT_THAT(rows("ExamEntry(0)"), testing::Contains("Impression="));
+    for (int row = 1; row < find<FlexGrid>("ExamEntry(0)")->Rows(); ++row)
+        type("\n");
+    EXPECT_EQ(focus(), "cmdSave");
+}
+
 TEST_F(SpecificFormat, LetsAClerkOnlySaveAndPrintsEvenAfterBack) {
     entry->Clerk(true);
     open(request);

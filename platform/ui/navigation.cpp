@@ -1,0 +1,118 @@
+#include "platform/ui/navigation.h"
+
+#include <QLayout>
+#include <QScrollArea>
+
+namespace ostravel {
+
+namespace {
+
+void collectTabStops(QWidget* widget, QWidgetList& stops);
+
+void collectTabStops(QLayout* layout, QWidgetList& stops) {
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem* item = layout->itemAt(index);
+        if (item->widget())
+            collectTabStops(item->widget(), stops);
+        else if (item->layout())
+            collectTabStops(item->layout(), stops);
+    }
+}
+
+void collectTabStops(QWidget* widget, QWidgetList& stops) {
+    if (const auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        for (int page = 0; page < tabs->count(); ++page)
+            collectTabStops(tabs->widget(page), stops);
+    } else if (widget->focusPolicy() & Qt::TabFocus && !widget->isWindow()) {
+        stops << widget;
+    } else if (const auto* area = qobject_cast<QScrollArea*>(widget)) {
+        collectTabStops(area->widget(), stops);
+    } else if (widget->layout()) {
+        collectTabStops(widget->layout(), stops);
+    }
+}
+
+/// The pages and the index of `page` among them, when it is a page.
+std::pair<QTabWidget*, int> pageOf(const QWidget* page) {
+    const QWidget* stack = page->parentWidget();
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    return {tabs, tabs ? tabs->indexOf(page) : -1};
+}
+
+/// The nearest `Outer` that holds `widget` inside its window.
+template <class Outer>
+Outer* around(const QWidget* widget) {
+    for (QWidget* outer = widget ? widget->parentWidget() : nullptr; outer && !outer->isWindow();
+         outer = outer->parentWidget())
+        if (auto* found = qobject_cast<Outer*>(outer))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+QWidgetList tabStops(QWidget* container) {
+    QWidgetList stops;
+    collectTabStops(container, stops);
+    return stops;
+}
+
+bool isReachable(const QWidget* stop) {
+    if (!stop->isEnabled() || !(stop->focusPolicy() & Qt::TabFocus))
+        return false;
+    for (const QWidget* widget = stop; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        const auto [tabs, page] = pageOf(widget);
+        if (page >= 0 ? !tabs->isTabEnabled(page) || !tabs->isTabVisible(page) : widget->isHidden())
+            return false;
+    }
+    return true;
+}
+
+QWidget* firstReachableStop(QWidget* container) {
+    for (QWidget* stop : tabStops(container))
+        if (isReachable(stop))
+            return stop;
+    return nullptr;
+}
+
+QTabWidget* pagesAround(const QWidget* widget) {
+    return around<QTabWidget>(widget);
+}
+
+int pageAway(const QTabWidget& pages, int step) {
+    const int count = pages.count();
+    for (int distance = 1; distance < count; ++distance) {
+        const int page = ((pages.currentIndex() + step * distance) % count + count) % count;
+        if (pages.isTabEnabled(page) && pages.isTabVisible(page))
+            return page;
+    }
+    return -1;
+}
+
+void showPagesOf(QWidget* widget) {
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (const auto [tabs, page] = pageOf(widget); page >= 0)
+            tabs->setCurrentIndex(page);
+}
+
+void scrollIntoView(QWidget* widget) {
+    if (auto* area = around<QScrollArea>(widget))
+        area->ensureWidgetVisible(widget);
+}
+
+bool focusNextStop(QWidget* from, bool next) {
+    // Qt's own order, which controls may change while the window is open, but with the pages that are not shown.
+    for (QWidget* stop = next ? from->nextInFocusChain() : from->previousInFocusChain(); stop && stop != from;
+         stop = next ? stop->nextInFocusChain() : stop->previousInFocusChain()) {
+        if (stop->window() == from->window() && !stop->focusProxy() && isReachable(stop) && !stop->isAncestorOf(from) &&
+            !from->isAncestorOf(stop)) {
+            showPagesOf(stop);
+            stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            scrollIntoView(stop);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace ostravel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTabWidget>
+#include <QWidgetList>
+
+// How the cursor goes from field to field: in the order in which the layouts hold them, and on to the fields of
+// pages that are not shown, turning to them.
+namespace ostravel {
+
+/// All the tab stops of `container`, in the order in which its layouts hold them.
+QWidgetList tabStops(QWidget* container);
+/// Whether the user can move to `stop` by key now, turning pages where it lies on one that is not shown.
+bool isReachable(const QWidget* stop);
+/// The first tab stop of `container` that the user can reach, or null.
+QWidget* firstReachableStop(QWidget* container);
+
+/// The nearest pages that hold `widget` inside its window, or null.
+QTabWidget* pagesAround(const QWidget* widget);
+/// The enabled page `step` pages away from the shown one, coming round at the ends; -1 where there is none.
+int pageAway(const QTabWidget& pages, int step);
+/// Turns every page that holds `widget` to the front.
+void showPagesOf(QWidget* widget);
+
+/// Scrolls the area that holds `widget` until it can be seen.
+void scrollIntoView(QWidget* widget);
+/// Gives the focus to the next or the previous stop after `from` in Qt's focus order that the user can reach,
+/// turning to its page. False where there is none.
+bool focusNextStop(QWidget* from, bool next);
+
+} // namespace ostravel
