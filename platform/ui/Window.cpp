@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -11,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace ostravel {
 
@@ -120,6 +120,8 @@ void Window::showEvent(QShowEvent* event) {
             move(room.topLeft() + QPoint((room.width() - width()) / 2, std::min(*top, room.height() - height())));
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        placed = geometry().topLeft();
 }
 
 void Window::showModal() {
@@ -292,8 +294,8 @@ void Window::flushTabs() {
 
 bool Window::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show && receiver->isWidgetType() && !event->spontaneous())
-        placeDropDown(static_cast<QWidget*>(receiver));
+    if (type == QEvent::Expose && receiver == windowHandle())
+        tellPlace();
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn &&
         type != QEvent::FocusOut && type != QEvent::Shortcut)
         return false;
@@ -370,15 +372,14 @@ void Window::deliver(QWidget* receiver, QKeyEvent&& event) {
     QApplication::sendEvent(receiver, &event);
 }
 
-void Window::placeDropDown(QWidget* shown) {
-    QWidget* opener = shown->parentWidget();
-    const bool isDropDown = shown->windowType() == Qt::Popup && opener && opener->window() == this &&
-                            (qobject_cast<QComboBox*>(opener) || qobject_cast<QDateTimeEdit*>(opener));
-    if (!isDropDown)
-        return;
-    // Qt places a list or a calendar from where it believes the window is. Under a window manager that belief can be
-    // off by the window's whole position, while the window's own geometry stays true.
-    shown->move(shown->pos() + geometry().topLeft() - mapToGlobal(QPoint()));
+void Window::tellPlace() {
+    // A window that is sized or moved between being made and being mapped may be told by the X server where it stood
+    // in the window manager's frame before the frame was placed; the window manager then puts it where it was asked to
+    // and says nothing more. Qt would then place lists, calendars and message boxes from a wrong corner. Asking for the
+    // place again, now that the window is mapped, is answered with the true one.
+    if (placed && windowHandle()->position() != *placed)
+        windowHandle()->setPosition(*placed);
+    placed.reset();
 }
 
 void Window::trackFocus(QWidget* control, const QFocusEvent& event) {
