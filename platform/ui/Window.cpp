@@ -295,7 +295,7 @@ void Window::flushTabs() {
 bool Window::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Expose && receiver == windowHandle())
-        tellPlace();
+        confirmPlace();
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn &&
         type != QEvent::FocusOut && type != QEvent::Shortcut)
         return false;
@@ -372,11 +372,12 @@ void Window::deliver(QWidget* receiver, QKeyEvent&& event) {
     QApplication::sendEvent(receiver, &event);
 }
 
-void Window::tellPlace() {
-    // A window that is sized or moved between being made and being mapped may be told by the X server where it stood
-    // in the window manager's frame before the frame was placed; the window manager then puts it where it was asked to
-    // and says nothing more. Qt would then place lists, calendars and message boxes from a wrong corner. Asking for the
-    // place again, now that the window is mapped, is answered with the true one.
+void Window::confirmPlace() {
+    // Qt learns where a window is from the X server's notice of each change, asking the server where the window then
+    // stands. The notice of a window sized or moved between being made and being mapped can be read after the window
+    // manager has taken the window into its frame but before it has placed the frame: Qt then takes the frame's
+    // corner, and the window manager, which puts the window where it was asked to, says nothing more. Lists,
+    // calendars and message boxes would open from that corner. Asked again now, the window manager tells the place.
     if (placed && windowHandle()->position() != *placed)
         windowHandle()->setPosition(*placed);
     placed.reset();

@@ -112,7 +112,7 @@ private:
     void flushTabs();
     void trackFocus(QWidget* control, const QFocusEvent& event);
     /// Makes sure that Qt knows where the window that has just been mapped stands.
-    void tellPlace();
+    void confirmPlace();
     bool validate();
     bool settleFocus();
     void moveFocusTo(QWidget* stop, Qt::FocusReason reason);

@@ -71,8 +71,8 @@ protected:
         if (qEnvironmentVariableIsEmpty(desktopVariable))
             GTEST_SKIP() << "Runs only inside Desktop.WindowsUnderAWindowManager";
         taskbar.emplace();
-        QTest::qWait(300);
-        ASSERT_EQ(taskbar->screen()->availableGeometry(), QRect(0, 0, 1366, 728));
+        const QRect aboveTheTaskbar(QPoint(), screenSize - QSize(0, taskbarHeight));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return room() == aboveTheTaskbar; })) << described(room());
     }
 
     /// Opens a request and waits until the window manager has taken its window in.
