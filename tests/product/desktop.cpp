@@ -110,8 +110,9 @@ protected:
 /// The list or calendar that is open lies on the screen, against the control that opened it, as the X server shows
 /// them: from its left edge unless the screen's right edge is in the way, and below it, over it or above it.
 void expectOnTheScreenAtItsOpener(const QWidget* opener, const QRect& room) {
-    const QWidget* dropDown = QApplication::activePopupWidget();
+    QWidget* dropDown = QApplication::activePopupWidget();
     ASSERT_NE(dropDown, nullptr) << opener->objectName().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dropDown)) << opener->objectName().toStdString();
     const QWidget* window = opener->window();
     const QRect openerOnScreen(placeOnScreen(window).topLeft() + opener->mapTo(window, QPoint()), opener->size());
     const QRect shown = placeOnScreen(dropDown);
@@ -140,19 +141,21 @@ protected:
 TEST_F(OnADesktop, ListsAndCalendarsOpenOnTheScreenAtTheirBox) {
     const struct {
         const char* request;
+        /// One of the lists or calendars that fault would put off the screen.
+        const char* opener;
         short panel = 0;
         bool atTheFoot = false;
         /// How far the window is then moved to the right.
         int moved = 0;
     } placements[] = {
         // The crossmatch fills the height: the lists at its foot rise.
-        {"80001"},
-        // So do the stone's last lists.
-        {"55001"},
+        {"80001", "cboMinorCM"},
+        // So do the stone's last lists, Uric Acid's among them.
+        {"55001", "xCbo(7)"},
         // Calendars that have no room below their box open above it.
-        {"30104", 4, true},
-        // Or to the left, at the right edge.
-        {"30104", 4, true, 400},
+        {"30104", "dtReportDate", 4, true},
+        // And to the left, at the right edge.
+        {"30104", "dtReportDate", 4, true, 400},
     };
     for (int index = 0; index < std::ssize(placements); ++index) {
         const auto& placement = placements[index];
@@ -168,7 +171,7 @@ TEST_F(OnADesktop, ListsAndCalendarsOpenOnTheScreenAtTheirBox) {
             start([=] { window->move(window->pos() + QPoint(placement.moved, 0)); });
             QTest::qWait(300);
         }
-        int opened = 0;
+        QStringList opened;
         for (const QWidget* opener : window->findChildren<QWidget*>()) {
             const auto* picker = qobject_cast<const QDateTimeEdit*>(opener);
             const bool opens = qobject_cast<const QComboBox*>(opener) || (picker && picker->calendarPopup());
@@ -177,10 +180,11 @@ TEST_F(OnADesktop, ListsAndCalendarsOpenOnTheScreenAtTheirBox) {
                 continue;
             clickArrow(opener->objectName());
             expectOnTheScreenAtItsOpener(opener, room());
-            screenshot(QString("%1-%2-%3").arg(index).arg(opened++).arg(opener->objectName()));
+            opened << opener->objectName();
+            screenshot(QString("%1-%2-%3").arg(index).arg(opened.size()).arg(opener->objectName()));
             press(Qt::Key_Escape);
         }
-        EXPECT_GT(opened, 0);
+        EXPECT_TRUE(opened.contains(placement.opener)) << opened.join(' ').toStdString();
         closeAll();
     }
 }
@@ -195,6 +199,7 @@ TEST_F(OnADesktop, MessagesStandOverTheirWindow) {
         calls.failNext("LAB_Save_ResultNormalRange");
         click("cmdSave");
         ASSERT_EQ(front(), "message");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frontWidget()));
         expectOverItsWindow(frontWidget(), window);
         screenshot(QString("message-%1").arg(panel));
         dismiss();
