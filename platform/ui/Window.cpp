@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -11,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace ostravel {
 
@@ -99,6 +99,8 @@ void Window::showEvent(QShowEvent* event) {
             move(room.topLeft() + QPoint((room.width() - width()) / 2, std::min(*top, room.height() - height())));
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        placed = geometry().topLeft();
 }
 
 void Window::showModal() {
@@ -254,8 +256,8 @@ void Window::flushTabs() {
 
 bool Window::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show && receiver->isWidgetType() && !event->spontaneous())
-        placeDropDown(static_cast<QWidget*>(receiver));
+    if (type == QEvent::Expose && receiver == windowHandle())
+        confirmPlace();
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn &&
         type != QEvent::FocusOut && type != QEvent::Shortcut)
         return false;
@@ -332,15 +334,15 @@ void Window::deliver(QWidget* receiver, QKeyEvent&& event) {
     QApplication::sendEvent(receiver, &event);
 }
 
-void Window::placeDropDown(QWidget* shown) {
-    QWidget* opener = shown->parentWidget();
-    const bool isDropDown = shown->windowType() == Qt::Popup && opener && opener->window() == this &&
-                            (qobject_cast<QComboBox*>(opener) || qobject_cast<QDateTimeEdit*>(opener));
-    if (!isDropDown)
-        return;
-    // Qt places a list or a calendar from where it believes the window is. Under a window manager that belief can be
-    // off by the window's whole position, while the window's own geometry stays true.
-    shown->move(shown->pos() + geometry().topLeft() - mapToGlobal(QPoint()));
+void Window::confirmPlace() {
+    // Qt learns where a window is from the X server's notice of each change, asking the server where the window then
+    // stands. The notice of a window sized or moved between being made and being mapped can be read after the window
+    // manager has taken the window into its frame but before it has placed the frame: Qt then takes the frame's
+    // corner, and the window manager, which puts the window where it was asked to, says nothing more. Lists,
+    // calendars and message boxes would open from that corner. Asked again now, the window manager tells the place.
+    if (placed && windowHandle()->position() != *placed)
+        windowHandle()->setPosition(*placed);
+    placed.reset();
 }
 
 void Window::trackFocus(QWidget* control, const QFocusEvent& event) {

@@ -111,7 +111,8 @@ private:
     void deliver(QWidget* receiver, QKeyEvent&& event);
     void flushTabs();
     void trackFocus(QWidget* control, const QFocusEvent& event);
-    void placeDropDown(QWidget* shown);
+    /// Makes sure that Qt knows where the window that has just been mapped stands.
+    void confirmPlace();
     bool validate();
     bool settleFocus();
     /// Turns to `page` of `tabs` and puts the focus on its first field, once the one that is left has been checked.
@@ -128,6 +129,8 @@ private:
     QPointer<QWidget> unvalidated;
     QSize preferredSize{0, 0};
     std::optional<int> top;
+    /// Where the window was put when it was shown, until it is mapped.
+    std::optional<QPoint> placed;
     int queuedTabs = 0;
     bool loaded = false;
     bool delivering = false;

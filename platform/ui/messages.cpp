@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace ostravel {
 
@@ -51,9 +53,28 @@ private:
     return true;
 }();
 
+/// Stands centred over the window that it speaks for, inside the screen. Qt would place it by a guess at the size of a
+/// window manager's frame, which a window without a border does not have.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (event->spontaneous() || !parentWidget())
+            return;
+        const QRect room = screen()->availableGeometry();
+        QRect place(QPoint(), size());
+        place.moveCenter(parentWidget()->window()->geometry().center());
+        move(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())),
+             std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
+    }
+};
+
 int showBox(const QString& text, QMessageBox::Icon icon, const QString& title, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton preset) {
-    QMessageBox box(icon, title.isEmpty() ? "Ostravel" : title, text, buttons, frontWindow());
+    MessageBox box(icon, title.isEmpty() ? "Ostravel" : title, text, buttons, frontWindow());
     box.setDefaultButton(preset);
     box.setTextFormat(Qt::PlainText);
     box.setFont(windowFont());

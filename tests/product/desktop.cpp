@@ -1,72 +1,215 @@
 #include "support/LabTest.h"
 
+#include "core/ResultWindow.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
-// Windows on a real X display with a window manager, where Qt learns the windows' places from the window manager.
+// Windows on a real X display with a window manager, where Qt learns the windows' places from the window manager: a
+// laptop's screen of 1366x768 with a taskbar along its foot.
 namespace ostravel {
 namespace {
 
 constexpr char desktopVariable[] = "OSTRAVEL_DESKTOP";
+constexpr QSize screenSize(1366, 768);
+constexpr int taskbarHeight = 40;
 
-/// Where the X server has put a window's top left corner.
-QPoint placeOnScreen(WId window) {
-    QProcess info;
-    info.start("xwininfo", {"-id", QString::number(window)});
-    EXPECT_TRUE(info.waitForFinished());
-    const QString text = info.readAllStandardOutput();
-    static const QRegularExpression corner(R"(Absolute upper-left X:\s*(-?\d+)\s*Absolute upper-left Y:\s*(-?\d+))");
-    const QRegularExpressionMatch match = corner.match(text);
-    EXPECT_TRUE(match.hasMatch()) << text.toStdString();
-    return {match.captured(1).toInt(), match.captured(2).toInt()};
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished()) << program.toStdString();
+    return process.readAllStandardOutput();
 }
+
+/// Where the X server shows a window.
+QRect placeOnScreen(const QWidget* window) {
+    const QString text = run("xwininfo", {"-id", QString::number(window->winId())});
+    static const QRegularExpression place(
+        R"(Absolute upper-left X:\s*(-?\d+)\s*Absolute upper-left Y:\s*(-?\d+)[\s\S]*)"
+        R"(Width:\s*(\d+)\s*Height:\s*(\d+))");
+    const QRegularExpressionMatch match = place.match(text);
+    EXPECT_TRUE(match.hasMatch()) << text.toStdString();
+    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
+}
+
+std::string described(const QRect& place) {
+    return QString("%1,%2 to %3,%4")
+        .arg(place.left())
+        .arg(place.top())
+        .arg(place.right())
+        .arg(place.bottom())
+        .toStdString();
+}
+
+/// A strip along the foot of the screen that the window manager keeps free of windows.
+class Taskbar : public QWidget {
+public:
+    Taskbar() {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        setGeometry(0, screenSize.height() - taskbarHeight, screenSize.width(), taskbarHeight);
+        const QString window = QString::number(winId());
+        run("xprop", {"-id", window, "-f", "_NET_WM_WINDOW_TYPE", "32a", "-set", "_NET_WM_WINDOW_TYPE",
+                      "_NET_WM_WINDOW_TYPE_DOCK"});
+        run("xprop", {"-id", window, "-f", "_NET_WM_STRUT", "32c", "-set", "_NET_WM_STRUT",
+                      QString("0,0,0,%1").arg(taskbarHeight)});
+        show();
+    }
+};
 
 /// Runs in a program of its own on the display that the test below makes.
 class OnADesktop : public LabTest {
 protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty(desktopVariable))
-            GTEST_SKIP() << "Runs only inside DropDowns.OpenAtTheirBoxUnderAWindowManager";
+            GTEST_SKIP() << "Runs only inside Desktop.WindowsUnderAWindowManager";
+        taskbar.emplace();
+        const QRect aboveTheTaskbar(QPoint(), screenSize - QSize(0, taskbarHeight));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return room() == aboveTheTaskbar; })) << described(room());
+    }
+
+    /// Opens a request and waits until the window manager has taken its window in.
+    QWidget* openOnTheDesktop(const QString& request, short panel = 0) {
+        open(request, panel);
+        QWidget* window = frontWidget();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(300);
+        return window;
+    }
+
+    void expectOverItsWindow(const QWidget* dialog, const QWidget* window) {
+        const QRect shown = placeOnScreen(dialog);
+        const QRect under = placeOnScreen(window);
+        const std::string where = dialog->objectName().toStdString() + " at " + described(shown) + " over " +
+                                  window->objectName().toStdString() + " at " + described(under);
+        EXPECT_TRUE(room().contains(shown)) << where;
+        EXPECT_LE((shown.center() - under.center()).manhattanLength(), 2) << where;
+    }
+
+    QRect room() const { return taskbar->screen()->availableGeometry(); }
+
+    /// With OSTRAVEL_PICTURES set to a folder, saves there the whole screen, as the X server shows it.
+    void screenshot(const QString& name) const {
+        const QString folder = qEnvironmentVariable("OSTRAVEL_PICTURES");
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            return;
+        QTest::qWait(200);
+        taskbar->screen()->grabWindow(0).save(folder + "/desktop-" + name + ".png");
+    }
+
+    std::optional<Taskbar> taskbar;
+};
+
+/// The list or calendar that is open lies on the screen, against the control that opened it, as the X server shows
+/// them: from its left edge unless the screen's right edge is in the way, and below it, over it or above it.
+void expectOnTheScreenAtItsOpener(const QWidget* opener, const QRect& room) {
+    QWidget* dropDown = QApplication::activePopupWidget();
+    ASSERT_NE(dropDown, nullptr) << opener->objectName().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dropDown)) << opener->objectName().toStdString();
+    const QWidget* window = opener->window();
+    const QRect openerOnScreen(placeOnScreen(window).topLeft() + opener->mapTo(window, QPoint()), opener->size());
+    const QRect shown = placeOnScreen(dropDown);
+    const std::string where = "opened at " + described(shown) + " for " + opener->objectName().toStdString() + " at " +
+                              described(openerOnScreen);
+    EXPECT_TRUE(room.contains(shown)) << where;
+    EXPECT_LE(std::abs(shown.left() - std::min(openerOnScreen.left(), room.right() + 1 - shown.width())), 2) << where;
+    EXPECT_LE(shown.top(), openerOnScreen.bottom() + 2) << where;
+    EXPECT_GE(shown.bottom(), openerOnScreen.top() - 2) << where;
+}
+
+/// Puts each result window, as it is shown, at the foot of the screen: lower than the host puts it.
+class AtTheFoot : public QObject {
+public:
+    AtTheFoot() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        constexpr int belowAnyScreen = 30'000;
+        if (auto* window = dynamic_cast<ResultWindow*>(receiver); window && event->type() == QEvent::Show)
+            window->placeCentredAt(belowAnyScreen);
+        return false;
     }
 };
 
-/// The list or calendar that is open lies against the control that opened it, as the X server shows them.
-void expectAtItsOpener(QWidget* window, const QWidget* opener) {
-    QWidget* dropDown = QApplication::activePopupWidget();
-    ASSERT_NE(dropDown, nullptr);
-    const QRect openerOnScreen(placeOnScreen(window->winId()) + opener->mapTo(window, QPoint()), opener->size());
-    const QRect dropDownOnScreen(placeOnScreen(dropDown->winId()), dropDown->size());
-    const std::string where = "opened at " + std::to_string(dropDownOnScreen.left()) + ", " +
-                              std::to_string(dropDownOnScreen.top()) + " for " + opener->objectName().toStdString();
-    EXPECT_LE(std::abs(dropDownOnScreen.left() - openerOnScreen.left()), 2) << where;
-    EXPECT_LE(dropDownOnScreen.top(), openerOnScreen.bottom() + 2) << where;
-    EXPECT_GE(dropDownOnScreen.bottom(), openerOnScreen.top()) << where;
+TEST_F(OnADesktop, ListsAndCalendarsOpenOnTheScreenAtTheirBox) {
+    const struct {
+        const char* request;
+        /// One of the lists or calendars that fault would put off the screen.
+        const char* opener;
+        short panel = 0;
+        bool atTheFoot = false;
+        /// How far the window is then moved to the right.
+        int moved = 0;
+    } placements[] = {
+        // The crossmatch fills the height: the lists at its foot rise.
+        {"80001", "cboMinorCM"},
+        // So do the stone's last lists, Uric Acid's among them.
+        {"55001", "xCbo(7)"},
+        // Calendars that have no room below their box open above it.
+        {"30104", "dtReportDate", 4, true},
+        // And to the left, at the right edge.
+        {"30104", "dtReportDate", 4, true, 400},
+    };
+    for (int index = 0; index < std::ssize(placements); ++index) {
+        const auto& placement = placements[index];
+        std::optional<AtTheFoot> lower;
+        if (placement.atTheFoot)
+            lower.emplace();
+        QWidget* window = openOnTheDesktop(placement.request, placement.panel);
+        SCOPED_TRACE(window->objectName().toStdString() + (placement.atTheFoot ? " at the foot" : "") + " moved by " +
+                     std::to_string(placement.moved));
+        if (isShown("txtAccNum"))
+            enter("txtAccNum", "S-1");
+        if (placement.moved) {
+            start([=] { window->move(window->pos() + QPoint(placement.moved, 0)); });
+            QTest::qWait(300);
+        }
+        QStringList opened;
+        for (const QWidget* opener : window->findChildren<QWidget*>()) {
+            const auto* picker = qobject_cast<const QDateTimeEdit*>(opener);
+            const bool opens = qobject_cast<const QComboBox*>(opener) || (picker && picker->calendarPopup());
+            const QRect openerOnScreen(window->geometry().topLeft() + opener->mapTo(window, QPoint()), opener->size());
+            if (!opens || !opener->isVisible() || !opener->isEnabled() || !room().contains(openerOnScreen))
+                continue;
+            clickArrow(opener->objectName());
+            expectOnTheScreenAtItsOpener(opener, room());
+            opened << opener->objectName();
+            screenshot(QString("%1-%2-%3").arg(index).arg(opened.size()).arg(opener->objectName()));
+            press(Qt::Key_Escape);
+        }
+        EXPECT_TRUE(opened.contains(placement.opener)) << opened.join(' ').toStdString();
+        closeAll();
+    }
 }
 
-TEST_F(OnADesktop, ListsAndCalendarsOpenAtTheirBox) {
-    open("80001");
-    enter("txtAccNum", "BB-1");
-    click("txtResult(21)");
-    // The window manager takes the window in and tells Qt its place meanwhile.
-    QTest::qWait(1500);
-    QWidget* window = frontWidget();
-    press(Qt::Key_Down, Qt::AltModifier);
-    expectAtItsOpener(window, find("cboMinorCM"));
-    press(Qt::Key_Escape);
-
-    QWidget* picker = find("dtSubmitted");
-    const QPoint button = picker->mapTo(window, QPoint(picker->width() - 8, picker->height() / 2));
-    start([=] { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button); });
-    expectAtItsOpener(window, picker);
-    press(Qt::Key_Escape);
+TEST_F(OnADesktop, MessagesStandOverTheirWindow) {
+    // The panels of one result or a few are small windows, well above the foot of the screen.
+    for (const short panel : {1, 2, 3, 4, 5, 6, 10, 11}) {
+        SCOPED_TRACE(panel);
+        const QWidget* window = openOnTheDesktop(QString::number(30100 + panel), panel);
+        if (isShown("txtAccNum"))
+            type("N-1");
+        calls.failNext("LAB_Save_ResultNormalRange");
+        click("cmdSave");
+        ASSERT_EQ(front(), "message");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frontWidget()));
+        expectOverItsWindow(frontWidget(), window);
+        screenshot(QString("message-%1").arg(panel));
+        dismiss();
+        closeAll();
+    }
 }
 
-class DropDowns : public testing::Test {
+class Desktop : public testing::Test {
 protected:
-    ~DropDowns() override {
+    ~Desktop() override {
         for (QProcess* process : {&windowManager, &server}) {
             process->kill();
             process->waitForFinished();
@@ -77,12 +220,13 @@ protected:
     QProcess windowManager;
 };
 
-TEST_F(DropDowns, OpenAtTheirBoxUnderAWindowManager) {
+TEST_F(Desktop, WindowsUnderAWindowManager) {
     for (const char* program : {"Xvfb", "openbox", "xwininfo", "xprop"})
         if (QStandardPaths::findExecutable(program).isEmpty())
             GTEST_SKIP() << program << " is not installed";
 
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    const QString screen = QString("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
     ASSERT_TRUE(server.waitForReadyRead(10'000));
     const QString display = ':' + QString(server.readAllStandardOutput()).trimmed();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -107,10 +251,10 @@ TEST_F(DropDowns, OpenAtTheirBoxUnderAWindowManager) {
     tests.setProcessEnvironment(environment);
     tests.setProcessChannelMode(QProcess::MergedChannels);
     tests.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=OnADesktop.*"});
-    ASSERT_TRUE(tests.waitForFinished(120'000));
+    ASSERT_TRUE(tests.waitForFinished(240'000));
     const QString report = tests.readAll();
     EXPECT_EQ(tests.exitCode(), 0) << report.toStdString();
-    EXPECT_THAT(report, Holds("[  PASSED  ] 1 test"));
+    EXPECT_THAT(report, Holds("[  PASSED  ] 2 tests"));
 }
 
 } // namespace

@@ -228,10 +228,15 @@ void Driver::enter(const QString& name, const QString& text) {
     text.isEmpty() ? press(Qt::Key_Delete) : type(text);
 }
 
+void Driver::clickArrow(const QString& name) {
+    QWidget* control = find(name);
+    reveal(control);
+    clickAt(control, {control->width() - 8, control->height() / 2});
+}
+
 void Driver::choose(const QString& combo, const QString& item) {
+    clickArrow(combo);
     auto* box = find<QComboBox>(combo);
-    reveal(box);
-    clickAt(box, {box->width() - 8, box->height() / 2});
     const int index = box->findText(item);
     if (!QApplication::activePopupWidget() || index < 0)
         refuse("Cannot choose \"" + item + "\" from " + combo + " in " + describeFront());

@@ -64,6 +64,8 @@ public:
     void doubleClickCell(const QString& grid, int row, int column);
     /// Clicks into a box and replaces its text by typing.
     void enter(const QString& name, const QString& text);
+    /// Clicks the arrow at the right of a combo or a date picker, which opens its list or calendar.
+    void clickArrow(const QString& name);
     /// Opens a combo's list and chooses an item.
     void choose(const QString& combo, const QString& item);
     /// Sets a picker from date-time text, without keys.
