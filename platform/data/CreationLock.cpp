@@ -19,14 +19,14 @@ namespace ostravel {
 
 namespace {
 
-/// The lock file's lines: process number, program and host.
+/// From the lock file's lines: process number, program and host. Empty while it names nobody.
 QString ownerOf(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return "another program";
+        return {};
     const QStringList lines = QString::fromUtf8(file.read(4096)).split('\n');
     if (lines.size() < 3 || lines[0].toLongLong() <= 0)
-        return "another program";
+        return {};
     QString owner = "program " + lines[0];
     if (!lines[1].isEmpty())
         owner += " (" + lines[1] + ')';
@@ -53,6 +53,7 @@ CreationLock::CreationLock(const QString& path, std::chrono::milliseconds patien
     const QByteArray name = QFile::encodeName(path);
     QElapsedTimer waited;
     QString owner;
+    bool announced = false;
     for (;;) {
         descriptor = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (descriptor < 0)
@@ -71,14 +72,20 @@ CreationLock::CreationLock(const QString& path, std::chrono::milliseconds patien
         descriptor = -1;
 
         // Each owner gets the whole patience: a killed one's successor starts afresh.
-        if (const QString holder = ownerOf(path); holder != owner) {
+        if (const QString holder = ownerOf(path); holder != owner || !waited.isValid()) {
             owner = holder;
             waited.start();
+            announced = false;
+        }
+        // An owner writes itself into the file as soon as it has the lock; one that has not may have been stopped.
+        const QString named = owner.isEmpty() ? "another program" : owner;
+        if (!announced && (!owner.isEmpty() || waited.elapsed() >= 500)) {
+            announced = true;
             if (waiting)
-                waiting(owner);
+                waiting(named);
         } else if (waited.elapsed() >= patience.count()) {
             fail(Error::DatabaseFailed, QString("%1 has been making it for %2 seconds and still holds %3")
-                                            .arg(owner)
+                                            .arg(named)
                                             .arg(double(patience.count()) / 1000)
                                             .arg(path));
         }

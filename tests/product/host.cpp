@@ -219,36 +219,47 @@ TEST_F(Host, ALockFileLeftByAProgramThatHasGoneIsTakenOverAtOnce) {
     }
 }
 
-TEST_F(Host, AWaitForTheProgramThatHoldsTheLockIsBounded) {
+TEST_F(Host, AWaitForTheProgramThatHoldsTheLockIsBoundedAndSaysForWhom) {
     ASSERT_TRUE(made.mkpath("."));
-    // Held as a program on another workstation holds it.
-    QFile lock(lockFile());
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write("4242\nostravel-host\nward-7\n");
-    lock.flush();
-    ASSERT_EQ(flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+    const std::pair<const char*, QString> cases[] = {
+        // As a program on another workstation holds it.
+        {"4242\nostravel-host\nward-7\n", "program 4242 (ostravel-host) on ward-7"},
+        // As a program stopped before it wrote itself into it holds it.
+        {"", "another program"},
+    };
+    for (const auto& [text, owner] : cases) {
+        SCOPED_TRACE(owner.toStdString());
+        QFile lock(lockFile());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(text);
+        lock.flush();
+        ASSERT_EQ(flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
 
-    QStringList said;
-    const DatabaseCreation how{.keepExisting = true,
-                               .patience = std::chrono::milliseconds(300),
-                               .waiting = [&](const QString& message) { said << message; }};
-    try {
-        createDemonstrationDatabase(database(), how);
-        ADD_FAILURE() << "It did not wait.";
-    } catch (const Error& error) {
-        EXPECT_EQ(describe(error), QString("Cannot create the database %1: program 4242 (ostravel-host) on ward-7 has "
-                                           "been making it for 0.3 seconds and still holds %1.lock")
-                                       .arg(database()));
+        QStringList said;
+        const DatabaseCreation how{.keepExisting = true,
+                                   .patience = std::chrono::milliseconds(700),
+                                   .waiting = [&](const QString& message) { said << message; }};
+        try {
+            createDemonstrationDatabase(database(), how);
+            ADD_FAILURE() << "It did not wait.";
+        } catch (const Error& error) {
+            EXPECT_EQ(
+                describe(error),
+                QString("Cannot create the database %1: %2 has been making it for 0.7 seconds and still holds %1.lock")
+                    .arg(database(), owner));
+        }
+        EXPECT_THAT(
+            said,
+            ElementsAre(
+                QString("Waiting up to 0.7 seconds for %1, which is making the database %2.").arg(owner, database())));
+        EXPECT_THAT(files(), ElementsAre("lab.db.lock"));
+
+        lock.close();
+        EXPECT_TRUE(createDemonstrationDatabase(database(), how));
+        EXPECT_FALSE(createDemonstrationDatabase(database(), how));
+        EXPECT_THAT(files(), ElementsAre("lab.db"));
+        QFile::remove(database());
     }
-    EXPECT_THAT(said, ElementsAre("Waiting up to 0.3 seconds for program 4242 (ostravel-host) on ward-7, which is "
-                                  "making the database " +
-                                  database() + '.'));
-    EXPECT_THAT(files(), ElementsAre("lab.db.lock"));
-
-    lock.close();
-    EXPECT_TRUE(createDemonstrationDatabase(database(), how));
-    EXPECT_FALSE(createDemonstrationDatabase(database(), how));
-    EXPECT_THAT(files(), ElementsAre("lab.db"));
 }
 
 } // namespace
