@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace ostravel {
 namespace {
@@ -48,15 +49,21 @@ protected:
 
     /// Stops a host while it makes the database, after it wrote itself into the lock file.
     void stopWhileMaking(QProcess& host) {
+        // In a process group of its own: the system hangs up on the stopped members of a group that loses its last
+        // parent outside it, as this program's group may when whoever started it ends.
+        host.setChildProcessModifier([] { setpgid(0, 0); });
         for (int attempt = 0; attempt < 50; ++attempt) {
             QFile::remove(database());
             startMaking(host);
             while (QFileInfo(lockFile()).size() == 0 && !host.waitForFinished(1)) {
             }
-            kill(pid_t(host.processId()), SIGSTOP);
+            const auto process = pid_t(host.processId());
+            if (process == 0)
+                continue;
+            kill(process, SIGSTOP);
             if (!QFile::exists(database()) && host.state() != QProcess::NotRunning)
                 return;
-            kill(pid_t(host.processId()), SIGCONT);
+            kill(process, SIGCONT);
             host.waitForFinished();
         }
         FAIL() << "The host was never caught making the database.";
