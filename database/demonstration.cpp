@@ -1,12 +1,10 @@
 #include "database/demonstration.h"
 
-#include "platform/data/EmbeddedBackend.h"
-
 #include <QDir>
 
 namespace ostravel {
 
-void createDemonstrationDatabase(const QString& path) {
+bool createDemonstrationDatabase(const QString& path, const DatabaseCreation& how) {
     QStringList scripts;
     for (const QDir& folder : {QDir(":/schema"), QDir(":/demo")}) {
         // The families' scripts build on the core's.
@@ -15,7 +13,7 @@ void createDemonstrationDatabase(const QString& path) {
             if (name != "core.sql")
                 scripts << folder.filePath(name);
     }
-    EmbeddedBackend::create(path, scripts);
+    return EmbeddedBackend::create(path, scripts, how);
 }
 
 Recordset listRequests(Connection& connection) {

@@ -47,8 +47,12 @@ short numberOption(const QCommandLineParser& parser, const QString& name) {
 
 /// Points the library at a database file through settings in `folder`, leaving the user's own as they are.
 void useDatabaseFile(const QString& path, const QTemporaryDir& folder) {
+    // Several programs started together may all find it missing: one makes it, the others wait and open it.
+    const auto sayWhatIsAwaited = [](const QString& message) {
+        std::cerr << "ostravel-host: " << message.toStdString() << std::endl;
+    };
     if (!QFileInfo::exists(path))
-        createDemonstrationDatabase(path);
+        createDemonstrationDatabase(path, {.keepExisting = true, .waiting = sayWhatIsAwaited});
     if (!folder.isValid())
         fail(Error::InvalidCall, "Cannot make a temporary folder: " + folder.errorString());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());

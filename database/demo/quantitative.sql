@@ -98,9 +98,11 @@ INSERT INTO saved VALUES
     ('30020', 'H1004', '314', 'CS30020', date('now', 'localtime'), '{"311": 148, "312": 0.44, "313": 263}');
 INSERT INTO tbLabRequest (RequestNum, HospNum, LabExamID, RefNum, RequestDate)
 SELECT RequestNum, HospNum, Exam, RefNum, Day || ' 06:30:00' FROM saved;
+-- `->` gives a result as it is written: JSON numbers read as values would go through the C library's locale.
 EXEC Lab_FormMaker_SaveResultWithNormalValues
-SELECT s.RequestNum, v.Code, each.value || '', v.sNValue, v.sUnit, v.sMin, v.sMax,
-       round(iif(v.Operator = '*', each.value * v.Factor, each.value * 1.0 / v.Factor), 1) || '',
+SELECT s.RequestNum, v.Code, s.Results -> each.fullkey, v.sNValue, v.sUnit, v.sMin, v.sMax,
+       round(iif(v.Operator = '*', (s.Results -> each.fullkey) * v.Factor,
+                 (s.Results -> each.fullkey) * 1.0 / v.Factor), 1) || '',
        v.cNValue, v.cUnit, v.cMin, v.cMax, v.Factor, v.FormType, each.id, 'C-' || s.RequestNum, '', '',
        s.Day || ' 06:50:00', s.Day || ' 07:00:00', '', 'MT02', 'N', e.Method, s.Day || ' 08:10:00'
 FROM saved s, json_each(s.Results) each

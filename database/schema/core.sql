@@ -64,8 +64,10 @@ CREATE TABLE tbCoLabPickList (
     PRIMARY KEY (List, ListKey, Selector)
 );
 
+-- A number is listed as it is written: read as a value, a fraction would go through the C library's locale.
 CREATE VIEW vwLabPickItem AS
-SELECT List, ListKey, Selector, item.key AS Sequence, item.value AS Item FROM tbCoLabPickList, json_each(Items) item;
+SELECT List, ListKey, Selector, item.key AS Sequence, iif(item.type = 'real', Items -> item.fullkey, item.value) AS Item
+FROM tbCoLabPickList, json_each(Items) item;
 
 CREATE TABLE tbCoLabReagents (ReagentCode TEXT COLLATE NOCASE PRIMARY KEY, Reagent TEXT COLLATE NOCASE);
 

@@ -1,11 +1,11 @@
 #include "platform/data/EmbeddedBackend.h"
 
 #include "platform/automation/errors.h"
+#include "platform/data/CreationLock.h"
 #include "platform/data/SqlScript.h"
 #include "platform/data/formats.h"
 
 #include <QDirIterator>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlError>
@@ -109,24 +109,6 @@ Recordset readRows(QSqlQuery& query) {
     return rows;
 }
 
-/// Waits for the lock. A program killed between making the lock file and writing itself into it leaves a file that
-/// names no owner, which Qt would honour for half a minute; the owner writes itself at once, so such a file of a second
-/// or more is stale.
-bool takeLock(QLockFile& lock, const QString& path) {
-    while (!lock.tryLock(100)) {
-        if (lock.error() != QLockFile::LockFailedError)
-            return false;
-        qint64 owner = 0;
-        QString host;
-        QString program;
-        const QDateTime made = QFileInfo(path).lastModified();
-        if (!lock.getLockInfo(&owner, &host, &program) && made.isValid() &&
-            made.msecsTo(QDateTime::currentDateTimeUtc()) >= 1000)
-            lock.removeStaleLockFile();
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<EmbeddedBackend::FileIdentity> EmbeddedBackend::FileIdentity::of(const QString& path) {
@@ -172,21 +154,31 @@ EmbeddedBackend::EmbeddedBackend(const QString& path) {
     opened = FileIdentity::of(database->databaseName());
 }
 
-void EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths) {
+bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how) {
     const QString target = QFileInfo(path).absoluteFilePath();
     const auto cannotCreate = [&](const QString& reason) {
         fail(Error::DatabaseFailed, "Cannot create the database " + path + ": " + reason);
     };
-    // The lock keeps two programs from making the same file. A program killed while it made one leaves its lock and
-    // draft behind; the next one takes over the stale lock and clears the draft.
-    QLockFile lock(target + ".lock");
-    if (!takeLock(lock, target + ".lock"))
-        cannotCreate(lock.error() == QLockFile::PermissionError ? "no permission" : "it is locked");
+    // A program killed while it made the file leaves its draft behind, which the next one clears.
+    std::optional<CreationLock> lock;
+    try {
+        lock.emplace(target + ".lock", how.patience, [&](const QString& owner) {
+            if (how.waiting)
+                how.waiting(QString("Waiting up to %1 seconds for %2, which is making the database %3.")
+                                .arg(double(how.patience.count()) / 1000)
+                                .arg(owner, path));
+        });
+    } catch (const Error& error) {
+        cannotCreate(describe(error));
+    }
+    if (QFile::exists(target)) {
+        if (how.keepExisting)
+            return false;
+        cannotCreate("it exists already");
+    }
     const QString draft = target + ".draft";
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         QFile::remove(draft + suffix);
-    if (QFile::exists(target))
-        cannotCreate("it exists already");
     QFile file(draft);
     if (!file.open(QIODevice::WriteOnly))
         cannotCreate(file.errorString());
@@ -211,6 +203,7 @@ void EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths
         file.remove();
         cannotCreate(file.errorString());
     }
+    return true;
 }
 
 Recordset EmbeddedBackend::call(const QString& procedure, const QVariantList& arguments) {

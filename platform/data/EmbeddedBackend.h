@@ -2,9 +2,22 @@
 
 #include "platform/data/Backend.h"
 
+#include <chrono>
+#include <functional>
+
 namespace ostravel {
 
 struct SqlScript;
+
+/// How EmbeddedBackend::create meets a file that exists or that another program is making.
+struct DatabaseCreation {
+    /// Whether a file that is there already, or that another program made meanwhile, is kept, not refused.
+    bool keepExisting = false;
+    /// How long to wait for another program that is making the same file.
+    std::chrono::milliseconds patience{60'000};
+    /// Told what the wait is for, as it begins and when another program takes over.
+    std::function<void(const QString& message)> waiting;
+};
 
 /// A SQLite file that stands in for all the databases of a server.
 /// Its procedures are the SqlScripts among the resources below ":/procedures".
@@ -16,8 +29,8 @@ public:
     explicit EmbeddedBackend(const QString& path);
     ~EmbeddedBackend() override;
 
-    /// Makes a database file from scripts. The file appears whole or not at all.
-    static void create(const QString& path, const QStringList& scriptPaths);
+    /// Makes a database file from scripts. The file appears whole or not at all. Returns whether it was made here.
+    static bool create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how = {});
 
     /// What shows the user that a save waits for a lock that another program holds. It is called with true as the
     /// wait begins, and with false as it ends.

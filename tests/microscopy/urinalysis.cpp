@@ -153,6 +153,13 @@ TEST_F(Urinalysis, OffersBothPartsOfEachListAndPreselectsNothing) {
     EXPECT_THAT(loads.last(2), ElementsAre(ElementsAre("0", "20"), ElementsAre("1", "20")));
 }
 
+TEST_F(Urinalysis, ListsNumbersAsTheLaboratoryWroteThemInAnyLocale) {
+    sql("update tbCoLabPickList set Items = '[1.005, 1.010, \"1.015\", 2, 1e1]' where List = 'Urinalysis' and "
+        "ListKey = '3' and Selector = '0'");
+    open(female);
+    EXPECT_THAT(items("xCbo(3)"), ElementsAre("1.005", "1.010", "1.015", "2", "1e1"));
+}
+
 TEST_F(Urinalysis, VerifyModeAloneVerifiesNothing) {
     sql("update tbLabLogbook set VerifyDate = null");
     entry->VerifyMode(true);

@@ -1,12 +1,16 @@
 #include "platform/data/formats.h"
 #include "support/LabTest.h"
 
+#include <clocale>
+
 namespace ostravel {
 namespace {
 
 TEST(Formats, TheTestsRunInADayFirstDecimalCommaLocale) {
     EXPECT_EQ(QLocale().toString(QDate(2026, 1, 2), QLocale::ShortFormat) + ' ' + QLocale().toString(1.5),
               "02.01.26 1,5");
+    // The C library's too, which SQLite reads some numbers with: the locale must be installed.
+    EXPECT_STREQ(localeconv()->decimal_point, ",");
 }
 
 TEST(Formats, MomentsUseTheTwelveHourClockAndReadBack) {

@@ -1,8 +1,15 @@
 #include "database/demonstration.h"
+#include "platform/automation/errors.h"
 #include "support/LabTest.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSysInfo>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace ostravel {
 namespace {
@@ -30,7 +37,55 @@ protected:
         return host.exitCode();
     }
 
+    /// A database in a folder of its own, so that every file that its making leaves is seen.
+    QString database() const { return made.filePath("lab.db"); }
+    QString lockFile() const { return database() + ".lock"; }
+    QStringList files() const { return made.entryList(QDir::Files | QDir::Hidden); }
+
+    QProcess& startMaking(QProcess& host) {
+        start(host, {"--database", database(), "--list"}, false);
+        return host;
+    }
+
+    /// Stops a host while it makes the database, after it wrote itself into the lock file.
+    void stopWhileMaking(QProcess& host) {
+        // In a process group of its own: the system hangs up on the stopped members of a group that loses its last
+        // parent outside it, as this program's group may when whoever started it ends.
+        host.setChildProcessModifier([] { setpgid(0, 0); });
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QFile::remove(database());
+            startMaking(host);
+            while (QFileInfo(lockFile()).size() == 0 && !host.waitForFinished(1)) {
+            }
+            const auto process = pid_t(host.processId());
+            if (process == 0)
+                continue;
+            kill(process, SIGSTOP);
+            if (!QFile::exists(database()) && host.state() != QProcess::NotRunning)
+                return;
+            kill(process, SIGCONT);
+            host.waitForFinished();
+        }
+        FAIL() << "The host was never caught making the database.";
+    }
+
+    static void expectOpened(QProcess& host) {
+        ASSERT_TRUE(host.waitForFinished());
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+        EXPECT_THAT(QString(host.readAllStandardOutput()), Holds("50001\tH\tU\t501\tRoutine Urinalysis\n"));
+    }
+
+    /// The first line that a host writes to its error output.
+    static QString firstLineSaid(QProcess& host) {
+        host.setReadChannel(QProcess::StandardError);
+        QString said;
+        while (!said.contains('\n') && host.waitForReadyRead())
+            said += host.readAll();
+        return said;
+    }
+
     QTemporaryDir home;
+    const QDir made{home.filePath("made")};
     QString output;
     QString errors;
 };
@@ -75,41 +130,143 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
 }
 
 TEST_F(Host, ADemonstrationDatabaseCutShortLeavesNothingAfterTheNextStart) {
-    const QDir made(home.filePath("made"));
     ASSERT_TRUE(made.mkpath("."));
-    const QString database = made.filePath("lab.db");
-    const auto files = [&] { return made.entryList(QDir::Files | QDir::Hidden); };
     bool killed = false;
     for (int attempt = 0; attempt < 50 && !killed; ++attempt) {
-        QFile::remove(database);
+        QFile::remove(database());
         QProcess host;
-        start(host, {"--database", database, "--list"}, false);
+        startMaking(host);
         while (!host.waitForFinished(1) && !killed) {
-            if (!files().isEmpty() && !QFile::exists(database)) {
+            if (!files().isEmpty() && !QFile::exists(database())) {
                 host.kill();
                 host.waitForFinished();
-                killed = !QFile::exists(database);
+                killed = !QFile::exists(database());
             }
         }
     }
     ASSERT_TRUE(killed);
     ASSERT_THAT(files(), testing::Not(IsEmpty()));
 
-    ASSERT_EQ(run({"--database", database, "--list"}, false), 0);
+    ASSERT_EQ(run({"--database", database(), "--list"}, false), 0);
     EXPECT_THAT(output, Holds("50001\tH\tU\t501\tRoutine Urinalysis\n"));
     EXPECT_THAT(files(), ElementsAre("lab.db"));
+}
 
-    // Killed between making its lock file and writing itself into it.
-    QFile::remove(database);
-    QFile lock(database + ".lock");
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-5), QFileDevice::FileModificationTime);
-    lock.close();
-    QElapsedTimer waited;
-    waited.start();
-    ASSERT_EQ(run({"--database", database, "--list"}, false), 0);
-    EXPECT_LT(waited.elapsed(), 10'000);
-    EXPECT_THAT(files(), ElementsAre("lab.db"));
+TEST_F(Host, HostsStartedTogetherOnAMissingDatabaseAllOpenTheOneThatIsMade) {
+    ASSERT_TRUE(made.mkpath("."));
+    for (const int together : {2, 4, 4}) {
+        QFile::remove(database());
+        std::vector<std::unique_ptr<QProcess>> hosts;
+        for (int index = 0; index < together; ++index)
+            startMaking(*hosts.emplace_back(std::make_unique<QProcess>()));
+        for (const auto& host : hosts)
+            expectOpened(*host);
+        EXPECT_THAT(files(), ElementsAre("lab.db"));
+    }
+}
+
+TEST_F(Host, FollowersWaitForAStoppedCreatorAndSayForWhomThenOpenWhatItMadeOrMakeItIfItIsKilled) {
+    ASSERT_TRUE(made.mkpath("."));
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "continued");
+        QProcess creator;
+        stopWhileMaking(creator);
+        // However old its lock file, a live creator keeps it.
+        QFile lock(lockFile());
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime);
+        lock.close();
+
+        QProcess followers[2];
+        for (QProcess& follower : followers) {
+            startMaking(follower);
+            EXPECT_EQ(firstLineSaid(follower), QString("ostravel-host: Waiting up to 60 seconds for program %1 "
+                                                       "(ostravel-host), which is making the database %2.\n")
+                                                   .arg(creator.processId())
+                                                   .arg(database()));
+        }
+        EXPECT_FALSE(followers[0].waitForFinished(2000));
+        EXPECT_FALSE(QFile::exists(database()));
+
+        kill(pid_t(creator.processId()), killed ? SIGKILL : SIGCONT);
+        ASSERT_TRUE(creator.waitForFinished());
+        EXPECT_EQ(creator.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+        for (QProcess& follower : followers)
+            expectOpened(follower);
+        EXPECT_THAT(files(), ElementsAre("lab.db"));
+    }
+}
+
+TEST_F(Host, ALockFileLeftByAProgramThatHasGoneIsTakenOverAtOnce) {
+    ASSERT_TRUE(made.mkpath("."));
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString here = QSysInfo::machineHostName();
+    const std::pair<const char*, QString> cases[] = {
+        {"killed between making it and writing itself into it", ""},
+        {"names a program that has ended", QString("%1\nostravel-host\n%2\n").arg(ended.processId()).arg(here)},
+        {"names a live program that its number went to",
+         QString("%1\nproduct-tests\n%2\n").arg(QCoreApplication::applicationPid()).arg(here)},
+    };
+    for (const auto& [left, text] : cases) {
+        SCOPED_TRACE(left);
+        QFile::remove(database());
+        QFile lock(lockFile());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(text.toUtf8());
+        lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime);
+        lock.close();
+        QElapsedTimer waited;
+        waited.start();
+        ASSERT_EQ(run({"--database", database(), "--list"}, false), 0);
+        EXPECT_EQ(errors, "");
+        EXPECT_LT(waited.elapsed(), 10'000);
+        EXPECT_THAT(files(), ElementsAre("lab.db"));
+    }
+}
+
+TEST_F(Host, AWaitForTheProgramThatHoldsTheLockIsBoundedAndSaysForWhom) {
+    ASSERT_TRUE(made.mkpath("."));
+    const std::pair<const char*, QString> cases[] = {
+        // As a program on another workstation holds it.
+        {"4242\nostravel-host\nward-7\n", "program 4242 (ostravel-host) on ward-7"},
+        // As a program stopped before it wrote itself into it holds it.
+        {"", "another program"},
+    };
+    for (const auto& [text, owner] : cases) {
+        SCOPED_TRACE(owner.toStdString());
+        QFile lock(lockFile());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(text);
+        lock.flush();
+        ASSERT_EQ(flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+
+        QStringList said;
+        const DatabaseCreation how{.keepExisting = true,
+                                   .patience = std::chrono::milliseconds(700),
+                                   .waiting = [&](const QString& message) { said << message; }};
+        try {
+            createDemonstrationDatabase(database(), how);
+            ADD_FAILURE() << "It did not wait.";
+        } catch (const Error& error) {
+            EXPECT_EQ(
+                describe(error),
+                QString("Cannot create the database %1: %2 has been making it for 0.7 seconds and still holds %1.lock")
+                    .arg(database(), owner));
+        }
+        EXPECT_THAT(
+            said,
+            ElementsAre(
+                QString("Waiting up to 0.7 seconds for %1, which is making the database %2.").arg(owner, database())));
+        EXPECT_THAT(files(), ElementsAre("lab.db.lock"));
+
+        lock.close();
+        EXPECT_TRUE(createDemonstrationDatabase(database(), how));
+        EXPECT_FALSE(createDemonstrationDatabase(database(), how));
+        EXPECT_THAT(files(), ElementsAre("lab.db"));
+        QFile::remove(database());
+    }
 }
 
 } // namespace
