@@ -1,7 +1,6 @@
 #include "platform/ui/messages.h"
 
 #include "platform/automation/errors.h"
-#include "platform/data/EmbeddedBackend.h"
 #include "platform/ui/look.h"
 
 #include <QApplication>
@@ -37,19 +36,6 @@ private:
     QPointer<QObject> keyWindow;
     QPointer<QObject> clickWindow;
 };
-
-// A save that waits for another program's lock shows the hourglass wherever the pointer is.
-[[maybe_unused]] const bool showsLockWaits = [] {
-    EmbeddedBackend::setLockWaitSign([](bool waiting) {
-        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            return;
-        if (waiting)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    });
-    return true;
-}();
 
 int showBox(const QString& text, QMessageBox::Icon icon, const QString& title, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton preset) {
@@ -97,6 +83,13 @@ int execInFront(QDialog& dialog) {
     if (behind && behind->isVisible())
         behind->activateWindow();
     return result;
+}
+
+void showDatabaseWait(bool waiting) {
+    if (waiting)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 BusyPointer::BusyPointer(QWidget* window) : window(window), before(window->cursor()) {

@@ -3,9 +3,15 @@
 
 #include <QApplication>
 
+#include <QScopeGuard>
+
 #include <cstdio>
+#include <fcntl.h>
 #include <future>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 // What goes wrong around a window on a hospital's bad day: slips of the finger, a database that vanishes, is held by
 // another program or lacks the request.
@@ -27,6 +33,8 @@ protected:
         return {"Data was not saved! Error: [" + description + ']', "Save_Entries of Result Entry Class",
                 QMessageBox::Critical};
     }
+
+    static constexpr char vanished[] = " was moved, deleted or replaced while it was open, so nothing was written.";
 
     /// The window is still open with its entry, and nothing of it reached the database.
     void expectKeptAndUnsaved() {
@@ -54,12 +62,17 @@ TEST_F(BadDay, AnAccessKeyThatNothingClaimsTypesNoLetter) {
     EXPECT_EQ(text("txtResults(0)"), "120/80!");
 }
 
-TEST_F(BadDay, ASaveIntoADatabaseFileThatWasDeletedOrReplacedFailsAndKeepsTheEntries) {
+TEST_F(BadDay, ASaveIntoADatabaseFileThatWasMovedDeletedOrReplacedFailsAndKeepsTheEntries) {
     const QString copy = folder.filePath("copy.db");
     const std::function<void()> mishaps[] = {
         [&] {
             ASSERT_TRUE(QFile::copy(databaseFile, copy));
             ASSERT_EQ(std::rename(QFile::encodeName(copy), QFile::encodeName(databaseFile)), 0);
+        },
+        [&] {
+            const QString moved = folder.filePath("moved.db");
+            ASSERT_TRUE(QFile::rename(databaseFile, moved));
+            ASSERT_TRUE(QFile::link(moved, databaseFile));
         },
         [&] { ASSERT_TRUE(QFile::remove(databaseFile)); },
     };
@@ -69,13 +82,93 @@ TEST_F(BadDay, ASaveIntoADatabaseFileThatWasDeletedOrReplacedFailsAndKeepsTheEnt
         click("cmdPrint");
         const Message message = dismiss();
         EXPECT_EQ(message.title, "Save_Entries of Result Entry Class");
-        EXPECT_THAT(message.text, Holds("Data was not saved! Error: [The database file ",
-                                        " was deleted or replaced while it was open, so nothing was written."));
+        EXPECT_THAT(message.text, Holds("Data was not saved! Error: [The database file ", vanished));
         expectKeptAndUnsaved();
         closeAll();
         if (QFile::exists(databaseFile))
             useDatabase(databaseFile);
     }
+}
+
+TEST_F(BadDay, AListWrittenOutsideASaveIsRefusedWhenTheDatabaseFileWasDeleted) {
+    const QString kept = folder.filePath("kept.db");
+    ASSERT_TRUE(QFile::copy(databaseFile, kept));
+    open("60002");
+    type("C-1");
+    click("txtOrg(0)");
+    enter("txtBacteria", "Vibrio cholerae");
+    ASSERT_TRUE(QFile::remove(databaseFile));
+    click("cmdAdd");
+    EXPECT_THAT(dismiss().text, Holds(vanished));
+    EXPECT_EQ(text("txtBacteria"), "Vibrio cholerae");
+    closeAll();
+
+    ASSERT_TRUE(QFile::rename(kept, databaseFile));
+    useDatabase(databaseFile);
+    open("60001");
+    click("cmdOthers");
+    enter("txtSearch", "Bartholin's cyst");
+    ASSERT_TRUE(QFile::remove(databaseFile));
+    click("cmdAdd");
+    dismiss(QMessageBox::Yes);
+    EXPECT_THAT(dismiss().text, Holds(vanished));
+}
+
+TEST_F(BadDay, ASavePastTheFileSizeLimitFailsAndKeepsTheEntries) {
+    openCrossmatch();
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    // Only the save's own writes meet the limit, which would end the program at any other.
+    calls.beforeCall = [&] {
+        rlimit onePage = unlimited;
+        onePage.rlim_cur = 4096;
+        if (calls.all.last().name == "commit")
+            setrlimit(RLIMIT_FSIZE, &onePage);
+    };
+    click("cmdSave");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    calls.beforeCall = nullptr;
+    EXPECT_THAT(dismiss(), notSaved("The database file " + databaseFile +
+                                    " would grow past the size that this program may write (its file-size limit), so "
+                                    "nothing was written. The entries are kept."));
+    expectKeptAndUnsaved();
+    saveWith("cmdSave");
+    EXPECT_EQ(stored("select count(*) from tbLabLogbook where RequestNum = ?", {crossmatch}), "1");
+}
+
+TEST_F(BadDay, ASaveOnAFullDiskFailsAndKeepsTheEntries) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root may mount the small file system that this fills.";
+    const QString disk = folder.filePath("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(disk), "tmpfs", 0, "size=4m"), 0) << strerror(errno);
+    const QString file = disk + "/laboratory.db";
+    const auto unmount = qScopeGuard([&] {
+        closeAll();
+        useDatabase(databaseFile);
+        umount2(QFile::encodeName(disk), MNT_DETACH);
+    });
+    ASSERT_TRUE(QFile::copy(databaseFile, file));
+    useDatabase(file);
+    openCrossmatch();
+
+    const QByteArray filler = QFile::encodeName(disk + "/filler");
+    const int fill = ::open(filler, O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fill, 0);
+    const QByteArray block(4096, 'x');
+    while (::write(fill, block.data(), block.size()) > 0) {
+    }
+    ::close(fill);
+    click("cmdSave");
+    EXPECT_EQ(dismiss(), notSaved("The disk that holds the database file " + file +
+                                  " is full, so nothing was written. The entries are kept."));
+    expectKeptAndUnsaved();
+
+    ASSERT_EQ(unlink(filler), 0);
+    saveWith("cmdSave");
+    EXPECT_EQ(
+        EmbeddedBackend(file).query("select count(*) from tbLabLogbook where RequestNum = ?", {crossmatch}).texts(0),
+        QStringList{"1"});
 }
 
 TEST_F(BadDay, AWriteForARequestThatDoesNotExistNamesTheRequestAndNoConstraint) {
@@ -94,49 +187,55 @@ class LockHolder {
 public:
     explicit LockHolder(const QString& file) {
         holder = std::thread([this, file] {
-            {
-                EmbeddedBackend other(file);
-                other.begin();
-                locked.set_value();
-                // The main thread waits inside SQLite meanwhile, so nothing else touches the cursor.
-                while (!sawHourglass &&
-                       release.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout) {
-                    const QCursor* cursor = QApplication::overrideCursor();
-                    sawHourglass = cursor && cursor->shape() == Qt::WaitCursor;
-                }
-                release.wait();
-                other.rollback();
-            }
+            EmbeddedBackend other(file);
+            other.begin();
+            locked.set_value();
+            release.get_future().wait();
+            other.rollback();
         });
         locked.get_future().wait();
     }
     ~LockHolder() {
-        letGo();
+        release.set_value();
         holder.join();
     }
-    void letGo() {
-        if (!released) {
-            released = true;
-            releaseSignal.set_value();
-        }
-    }
-
-    std::atomic<bool> sawHourglass = false;
 
 private:
     std::promise<void> locked;
-    std::promise<void> releaseSignal;
-    std::shared_future<void> release = releaseSignal.get_future().share();
-    bool released = false;
+    std::promise<void> release;
     std::thread holder;
+};
+
+/// Notes, as each wait for the database begins, whether the pointer shows the hourglass.
+class WaitWatch {
+public:
+    WaitWatch() : wired(setDatabaseWaitSign({})) {
+        setDatabaseWaitSign([this](bool waiting) {
+            if (wired)
+                wired(waiting);
+            if (waiting) {
+                const QCursor* cursor = QApplication::overrideCursor();
+                hourglasses << (cursor && cursor->shape() == Qt::WaitCursor);
+            }
+        });
+    }
+    ~WaitWatch() { setDatabaseWaitSign(wired); }
+    WaitWatch(const WaitWatch&) = delete;
+    WaitWatch& operator=(const WaitWatch&) = delete;
+
+    QList<bool> hourglasses;
+
+private:
+    const std::function<void(bool)> wired;
 };
 
 TEST_F(BadDay, ASaveThatWaitsForAnotherProgramShowsTheHourglassAndSaysWhyItFailed) {
     openCrossmatch();
     {
-        LockHolder otherProgram(databaseFile);
+        const WaitWatch waits;
+        const LockHolder otherProgram(databaseFile);
         click("cmdSave");
-        EXPECT_TRUE(otherProgram.sawHourglass);
+        EXPECT_EQ(waits.hourglasses, QList{true});
         EXPECT_EQ(dismiss(), notSaved("Another program is using the database and has kept it locked for 15 seconds, "
                                       "so nothing was written. The entries are kept: try again."));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
