@@ -206,33 +206,10 @@ private:
     std::thread holder;
 };
 
-/// Notes, as each wait for the database begins, whether the pointer shows the hourglass.
-class WaitWatch {
-public:
-    WaitWatch() : wired(setDatabaseWaitSign({})) {
-        setDatabaseWaitSign([this](bool waiting) {
-            if (wired)
-                wired(waiting);
-            if (waiting) {
-                const QCursor* cursor = QApplication::overrideCursor();
-                hourglasses << (cursor && cursor->shape() == Qt::WaitCursor);
-            }
-        });
-    }
-    ~WaitWatch() { setDatabaseWaitSign(wired); }
-    WaitWatch(const WaitWatch&) = delete;
-    WaitWatch& operator=(const WaitWatch&) = delete;
-
-    QList<bool> hourglasses;
-
-private:
-    const std::function<void(bool)> wired;
-};
-
 TEST_F(BadDay, ASaveThatWaitsForAnotherProgramShowsTheHourglassAndSaysWhyItFailed) {
     openCrossmatch();
     {
-        const WaitWatch waits;
+        const DatabaseWaitWatch waits;
         const LockHolder otherProgram(databaseFile);
         click("cmdSave");
         EXPECT_EQ(waits.hourglasses, QList{true});
