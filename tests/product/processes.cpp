@@ -11,6 +11,9 @@
 namespace ostravel {
 namespace {
 
+/// Where a workstation that is to die after its last save would die otherwise.
+constexpr int dieAfterTheLastSave = -2;
+
 class Workstations : public LabTest {
 protected:
     QStringList addRequests(const QString& prefix, int count) {
@@ -21,7 +24,8 @@ protected:
         return requests;
     }
 
-    /// Starts this program again, to save the requests. It kills itself at the given call of its first save.
+    /// Starts this program again, to save the requests. It kills itself at the given call of its first save, or after
+    /// its last.
     std::unique_ptr<QProcess> startWorkstation(const QStringList& requests, int dieAtCall = -1) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("WORKSTATION",
@@ -113,16 +117,17 @@ QList<Report> reportsIn(const QByteArray& output) {
     return reports;
 }
 
-/// Two workstations save requests of their own and the same shared ones, in turn. While they do, `mishap` may happen
-/// to the file once either has reported a save. Every save that a workstation reported lasts in the file that a new
-/// program opens; what each saw is printed.
+/// Two workstations save requests of their own and the same shared ones, in turn, and are killed after their last.
+/// While they save, `mishap` may happen to the file once either has reported a save. Every save that a workstation
+/// reported lasts in the file that a new program opens; what each saw is printed.
 void TwoWorkstationsTrial::run(const std::function<void()>& mishap) {
     const QStringList shared = addRequests("S", 10);
     QList<QStringList> orders{{}, {}};
     for (QStringList& order : orders)
         for (int index = 0; const QString& own : addRequests(&order == &orders[0] ? "A" : "B", 10))
             order << shared[index++] << own;
-    const std::array workstations{startWorkstation(orders[0]), startWorkstation(orders[1])};
+    const std::array workstations{startWorkstation(orders[0], dieAfterTheLastSave),
+                                  startWorkstation(orders[1], dieAfterTheLastSave)};
     std::array<QByteArray, 2> outputs;
     const auto read = [&] {
         for (int index = 0; index < 2; ++index) {
@@ -139,7 +144,7 @@ void TwoWorkstationsTrial::run(const std::function<void()>& mishap) {
     for (int index = 0; index < 2; ++index) {
         ASSERT_TRUE(workstations[index]->waitForFinished(240'000));
         read();
-        EXPECT_EQ(workstations[index]->exitCode(), 0) << outputs[index].toStdString();
+        EXPECT_TRUE(outputs[index].contains("\nfinished\n")) << outputs[index].toStdString();
         reports << reportsIn(outputs[index]);
     }
     ASSERT_EQ(reports.size(), 40);
@@ -148,10 +153,11 @@ void TwoWorkstationsTrial::run(const std::function<void()>& mishap) {
     int lasting = 0;
     QList<int> waits;
     for (const Report& report : std::as_const(reports)) {
-        const bool found = !newProgram.query("select 1 from tbLabResultHcodes where RequestNum = ? and result1 = "
-                                             "RequestNum and exists (select 1 from tbLabLogbook where RequestNum = ? "
-                                             "and VerifyDate is not null)",
-                                             {report.request, report.request})
+        const bool found = !newProgram
+                                .query("select 1 from tbLabResultHcodes where RequestNum = ? and result1 = "
+                                       "RequestNum and exists (select 1 from tbLabLogbook where RequestNum = ? "
+                                       "and VerifyDate is not null)",
+                                       {report.request, report.request})
                                 .isEmpty();
         if (report.saved) {
             EXPECT_TRUE(found) << report.request.toStdString() << " was reported saved";
@@ -225,6 +231,9 @@ TEST_F(Workstation, SavesItsRequests) {
             std::cerr << dismiss().text.toStdString() << std::endl;
         closeAll();
     }
+    std::cout << "finished" << std::endl;
+    if (order[1].toInt() == dieAfterTheLastSave)
+        raise(SIGKILL);
 }
 
 } // namespace
