@@ -2,6 +2,8 @@
 #include "support/LabTest.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <QScopeGuard>
 
@@ -32,6 +34,14 @@ protected:
     Message notSaved(const QString& description) {
         return {"Data was not saved! Error: [" + description + ']', "Save_Entries of Result Entry Class",
                 QMessageBox::Critical};
+    }
+
+    /// How many rows the crossmatch has in the logbook of the file, as a program that opens it anew finds them.
+    static QString loggedIn(const QString& file) {
+        return EmbeddedBackend(file)
+            .query("select count(*) from tbLabLogbook where RequestNum = ?", {crossmatch})
+            .texts(0)
+            .value(0);
     }
 
     static constexpr char vanished[] = " was moved, deleted or replaced while it was open, so nothing was written.";
@@ -136,39 +146,103 @@ TEST_F(BadDay, ASavePastTheFileSizeLimitFailsAndKeepsTheEntries) {
     EXPECT_EQ(stored("select count(*) from tbLabLogbook where RequestNum = ?", {crossmatch}), "1");
 }
 
+/// A small file system of its own, mounted in a folder, which a test can fill. Only root may mount one.
+class SmallDisk {
+public:
+    enum Kind { Memory, Ext4WithSmallBlocks };
+
+    static bool canMount() { return geteuid() == 0 && !QStandardPaths::findExecutable("mkfs.ext4").isEmpty(); }
+
+    SmallDisk(const QString& folder, Kind kind) : folder(folder) {
+        QDir().mkpath(folder);
+        if (kind == Memory) {
+            mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=4m", "tmpfs", folder}) == 0;
+        } else {
+            QFile image(folder + ".img");
+            if (!image.open(QIODevice::WriteOnly | QIODevice::Truncate) || !image.resize(4 << 20))
+                return;
+            image.close();
+            mounted = QProcess::execute("mkfs.ext4", {"-q", "-F", "-b", "1024", image.fileName()}) == 0 &&
+                      QProcess::execute("mount", {"-o", "loop", image.fileName(), folder}) == 0;
+        }
+    }
+    ~SmallDisk() {
+        if (mounted)
+            umount2(QFile::encodeName(folder), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    /// Fills the disk, and then leaves this much of it free.
+    void fill(qint64 freeBytes = 0) {
+        const int file = ::open(filler(), O_WRONLY | O_CREAT, 0600);
+        const QByteArray block(1024, 'x');
+        qint64 size = 0;
+        while (::write(file, block.data(), block.size()) == block.size())
+            size += block.size();
+        ASSERT_EQ(ftruncate(file, std::max<qint64>(size - freeBytes, 0)), 0);
+        fsync(file);
+        ::close(file);
+    }
+    void empty() { ::unlink(filler()); }
+
+    const QString folder;
+    bool mounted = false;
+
+private:
+    QByteArray filler() const { return QFile::encodeName(folder + "/filler"); }
+};
+
 TEST_F(BadDay, ASaveOnAFullDiskFailsAndKeepsTheEntries) {
-    if (geteuid() != 0)
+    if (!SmallDisk::canMount())
         GTEST_SKIP() << "Only root may mount the small file system that this fills.";
-    const QString disk = folder.filePath("disk");
-    ASSERT_TRUE(QDir().mkpath(disk));
-    ASSERT_EQ(mount("tmpfs", QFile::encodeName(disk), "tmpfs", 0, "size=4m"), 0) << strerror(errno);
-    const QString file = disk + "/laboratory.db";
-    const auto unmount = qScopeGuard([&] {
+    const QString file = folder.filePath("disk/laboratory.db");
+    const auto backToTheFolder = qScopeGuard([&] {
         closeAll();
         useDatabase(databaseFile);
-        umount2(QFile::encodeName(disk), MNT_DETACH);
     });
+    SmallDisk disk(folder.filePath("disk"), SmallDisk::Memory);
+    ASSERT_TRUE(disk.mounted);
     ASSERT_TRUE(QFile::copy(databaseFile, file));
     useDatabase(file);
     openCrossmatch();
-
-    const QByteArray filler = QFile::encodeName(disk + "/filler");
-    const int fill = ::open(filler, O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(fill, 0);
-    const QByteArray block(4096, 'x');
-    while (::write(fill, block.data(), block.size()) > 0) {
-    }
-    ::close(fill);
+    disk.fill();
     click("cmdSave");
     EXPECT_EQ(dismiss(), notSaved("The disk that holds the database file " + file +
                                   " is full, so nothing was written. The entries are kept."));
     expectKeptAndUnsaved();
 
-    ASSERT_EQ(unlink(filler), 0);
+    disk.empty();
     saveWith("cmdSave");
-    EXPECT_EQ(
-        EmbeddedBackend(file).query("select count(*) from tbLabLogbook where RequestNum = ?", {crossmatch}).texts(0),
-        QStringList{"1"});
+    EXPECT_EQ(loggedIn(file), "1");
+}
+
+TEST_F(BadDay, ASaveOnANearlyFullDiskOfSmallBlocksLastsOrSaysItDidNot) {
+    if (!SmallDisk::canMount())
+        GTEST_SKIP() << "Only root may mount the small file system that this fills.";
+    const QString file = folder.filePath("disk/laboratory.db");
+    for (int freeBlocks = 0; freeBlocks <= 45; freeBlocks += 3) {
+        SCOPED_TRACE(freeBlocks);
+        SmallDisk disk(folder.filePath("disk"), SmallDisk::Ext4WithSmallBlocks);
+        ASSERT_TRUE(disk.mounted);
+        ASSERT_TRUE(QFile::copy(databaseFile, file));
+        // The program meets the nearly full disk as it opens the file, when it makes whatever it keeps beside it.
+        disk.fill(freeBlocks * 1024);
+        useDatabase(file);
+        calls.clear();
+        openCrossmatch();
+        click("cmdSave");
+        if (front() == "message") {
+            EXPECT_EQ(dismiss(), notSaved("The disk that holds the database file " + file +
+                                          " is full, so nothing was written. The entries are kept."));
+            expectKeptAndUnsaved();
+        } else {
+            EXPECT_EQ(front(), "frmMedTech");
+            EXPECT_EQ(loggedIn(file), "1");
+        }
+        closeAll();
+        useDatabase(databaseFile);
+    }
 }
 
 TEST_F(BadDay, AWriteForARequestThatDoesNotExistNamesTheRequestAndNoConstraint) {
