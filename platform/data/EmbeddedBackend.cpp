@@ -65,7 +65,7 @@ QString toSqlite(QString sql) {
 constexpr int busyTimeoutSeconds = 15;
 
 /// SQLite's primary result codes.
-enum class Refusal { IoError = 10, Busy = 5, Locked = 6, Full = 13, Constraint = 19 };
+enum class Refusal { Busy = 5, Locked = 6, IoError = 10, Full = 13, Constraint = 19 };
 
 class LockedByAnother : public Error {
 public:
@@ -126,8 +126,11 @@ private:
     fail(Error::DatabaseFailed, text);
 }
 
-bool isRead(const QString& sql) {
-    return sql.trimmed().startsWith("select", Qt::CaseInsensitive);
+/// Whether a query changes rows. Reads, settings and upkeep, some of which no transaction may hold, are the others.
+bool changesRows(const QString& sql) {
+    static const QRegularExpression change(R"(^\s*(insert|update|delete|replace)\b)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    return change.match(sql).hasMatch();
 }
 
 Recordset readRows(QSqlQuery& query) {
@@ -218,7 +221,7 @@ void EmbeddedBackend::useRollbackJournal(const QString& path) {
     run("PRAGMA mmap_size = 0");
     QString mode;
     try {
-        mode = run("PRAGMA journal_mode = DELETE").first()->text(0);
+        mode = run("PRAGMA journal_mode = DELETE").texts(0).value(0);
     } catch (const Error&) {
         // Another program keeps the file in write-ahead mode.
     }
@@ -279,7 +282,7 @@ Recordset EmbeddedBackend::call(const QString& procedure, const QVariantList& ar
 
 Recordset EmbeddedBackend::query(const QString& sql, const QVariantList& arguments) {
     const QString statement = toSqlite(sql);
-    if (inTransaction || isRead(statement))
+    if (inTransaction || !changesRows(statement))
         return run(statement, arguments);
     return inTransactionOfItsOwn([&] { return run(statement, arguments); });
 }

@@ -86,6 +86,8 @@ int execInFront(QDialog& dialog) {
 }
 
 void showDatabaseWait(bool waiting) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
     if (waiting)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else
