@@ -330,10 +330,22 @@ void EmbeddedBackend::begin() {
         run("BEGIN IMMEDIATE");
     }
     inTransaction = true;
+    changesBefore = changesSoFar();
+}
+
+qint64 EmbeddedBackend::changesSoFar() {
+    return run("SELECT total_changes()").texts(0).value(0).toLongLong();
 }
 
 void EmbeddedBackend::commit() {
     requireOpenedFile();
+    // The journal holds what the changed pages were until the commit is whole. Without it, a program killed as it
+    // commits would leave the file half written, and the commit would end in an error though it had lasted.
+    if (changesSoFar() != changesBefore && !QFileInfo::exists(database->databaseName() + "-journal"))
+        fail(Error::DatabaseFailed, "The journal of the database file " +
+                                        QDir::toNativeSeparators(database->databaseName()) +
+                                        " was deleted while the save was written, so nothing was written. The "
+                                        "entries are kept.");
     run("COMMIT");
     inTransaction = false;
 }

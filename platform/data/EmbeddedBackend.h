@@ -30,6 +30,7 @@ private:
     Recordset inTransactionOfItsOwn(const std::function<Recordset()>& write);
     /// Fails unless the path still leads to the file that was opened.
     void requireOpenedFile() const;
+    qint64 changesSoFar();
     Recordset run(const SqlScript& script, const QVariantList& arguments);
     Recordset run(const QString& sql, const QVariantList& arguments = {});
 
@@ -46,6 +47,8 @@ private:
     };
     std::optional<FileIdentity> opened;
     bool inTransaction = false;
+    /// The rows that the connection had changed as the transaction began.
+    qint64 changesBefore = 0;
 };
 
 } // namespace ostravel

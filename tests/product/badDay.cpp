@@ -100,6 +100,23 @@ TEST_F(BadDay, ASaveIntoADatabaseFileThatWasMovedDeletedOrReplacedFailsAndKeepsT
     }
 }
 
+TEST_F(BadDay, ASaveWhoseJournalWasDeletedFailsAndKeepsTheEntries) {
+    openCrossmatch();
+    calls.beforeCall = [&] {
+        if (calls.all.last().name == "commit")
+            QFile::remove(databaseFile + "-journal");
+    };
+    click("cmdSave");
+    calls.beforeCall = nullptr;
+    EXPECT_EQ(dismiss(), notSaved("The journal of the database file " + databaseFile +
+                                  " was deleted while the save was written, so nothing was written. The entries are "
+                                  "kept."));
+    expectKeptAndUnsaved();
+    EXPECT_EQ(loggedIn(databaseFile), "0");
+    saveWith("cmdSave");
+    EXPECT_EQ(loggedIn(databaseFile), "1");
+}
+
 TEST_F(BadDay, AListWrittenOutsideASaveIsRefusedWhenTheDatabaseFileWasDeleted) {
     const QString kept = folder.filePath("kept.db");
     ASSERT_TRUE(QFile::copy(databaseFile, kept));
