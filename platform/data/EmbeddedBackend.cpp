@@ -12,8 +12,10 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <climits>
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ostravel {
 
@@ -127,6 +129,18 @@ private:
 }
 
 /// Whether a query changes rows. Reads, settings and upkeep, some of which no transaction may hold, are the others.
+/// Whether this process holds the file open although its name has been removed.
+bool isOpenThoughDeleted(const QString& path) {
+    const QByteArray deleted = QFile::encodeName(path) + " (deleted)";
+    for (QDirIterator link("/proc/self/fd", QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); link.hasNext();) {
+        char target[PATH_MAX];
+        const ssize_t length = readlink(QFile::encodeName(link.next()).constData(), target, sizeof target);
+        if (length > 0 && QByteArrayView(target, length) == deleted)
+            return true;
+    }
+    return false;
+}
+
 bool changesRows(const QString& sql) {
     static const QRegularExpression change(R"(^\s*(insert|update|delete|replace)\b)",
                                            QRegularExpression::CaseInsensitiveOption);
@@ -303,7 +317,7 @@ Recordset EmbeddedBackend::inTransactionOfItsOwn(const std::function<Recordset()
 void EmbeddedBackend::requireOpenedFile() const {
     // SQLite would go on writing into a file that no longer has a name, or whose name now leads elsewhere, so that
     // the saved results would vanish with it, or its journal would lie where no other program looks.
-    if (FileIdentity::of(database->databaseName()) != opened)
+    if (const auto now = FileIdentity::of(database->databaseName()); !now || now != opened)
         fail(Error::DatabaseFailed, "The database file " + QDir::toNativeSeparators(database->databaseName()) +
                                         " was moved, deleted or replaced while it was open, so nothing was written. "
                                         "The entries are kept.");
@@ -330,18 +344,13 @@ void EmbeddedBackend::begin() {
         run("BEGIN IMMEDIATE");
     }
     inTransaction = true;
-    changesBefore = changesSoFar();
-}
-
-qint64 EmbeddedBackend::changesSoFar() {
-    return run("SELECT total_changes()").texts(0).value(0).toLongLong();
 }
 
 void EmbeddedBackend::commit() {
     requireOpenedFile();
-    // The journal holds what the changed pages were until the commit is whole. Without it, a program killed as it
-    // commits would leave the file half written, and the commit would end in an error though it had lasted.
-    if (changesSoFar() != changesBefore && !QFileInfo::exists(database->databaseName() + "-journal"))
+    // The journal holds what the changed pages were until the commit is whole. Were its name gone, a program killed as
+    // it commits would leave the file half written, and the commit would end in an error although it had lasted.
+    if (isOpenThoughDeleted(opened->canonicalPath + "-journal"))
         fail(Error::DatabaseFailed, "The journal of the database file " +
                                         QDir::toNativeSeparators(database->databaseName()) +
                                         " was deleted while the save was written, so nothing was written. The "

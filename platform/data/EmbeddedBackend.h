@@ -30,7 +30,6 @@ private:
     Recordset inTransactionOfItsOwn(const std::function<Recordset()>& write);
     /// Fails unless the path still leads to the file that was opened.
     void requireOpenedFile() const;
-    qint64 changesSoFar();
     Recordset run(const SqlScript& script, const QVariantList& arguments);
     Recordset run(const QString& sql, const QVariantList& arguments = {});
 
@@ -47,8 +46,6 @@ private:
     };
     std::optional<FileIdentity> opened;
     bool inTransaction = false;
-    /// The rows that the connection had changed as the transaction began.
-    qint64 changesBefore = 0;
 };
 
 } // namespace ostravel
