@@ -44,7 +44,7 @@ int growToSavedRequests(const QString& file, int count) {
     if (const int copies = (count - 1) / savedRequests(database); copies > 0)
         for (const QString& table : database.query("select name from sqlite_schema where type = 'table'").texts(0))
             copyRows(database, table, copies);
-    database.query("pragma journal_mode = wal");
+    database.query("pragma journal_mode = delete");
     return savedRequests(database);
 }
 

@@ -126,7 +126,7 @@ private:
 
     void visit(int size, Times& times) {
         useDatabase(fileOf(size));
-        // A workstation's connection has long since read the schema and made its log file.
+        // A workstation's connection has long since read the schema and written once.
         cnLab().execute("Lab_UpdateMedTech", {layout().request, "MT01", "D201", "MT01", int(bare.size())});
         calls.clear();
 

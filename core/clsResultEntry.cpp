@@ -2,6 +2,7 @@
 #include "core/modMain.h"
 #include "ostravel/ostravel.h"
 #include "platform/automation/errors.h"
+#include "platform/ui/messages.h"
 
 #include <QScopedValueRollback>
 
@@ -9,6 +10,7 @@ namespace ostravel {
 
 clsResultEntry::clsResultEntry() {
     requireWindows();
+    setDatabaseWaitSign(showDatabaseWait);
     cnLab().open(
         DataSource::fromConnectionString(QString::fromStdString(ConnSettings().connStr(regString, labDatabase))));
     try {

@@ -4,6 +4,8 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Recordset.h"
 
+#include <functional>
+
 namespace ostravel {
 
 /// A write refused because a row that it refers to, such as its request, does not exist. The caller, who knows which
@@ -24,6 +26,22 @@ public:
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+};
+
+/// Sets what shows the user that this thread waits for a database: `sign` is called with true as a wait begins and
+/// with false as it ends. Only the thread that sets it shows it. Returns the sign that it had before.
+std::function<void(bool waiting)> setDatabaseWaitSign(std::function<void(bool waiting)> sign);
+
+/// Shows this thread's database wait sign while it lives.
+class DatabaseWait {
+public:
+    DatabaseWait();
+    ~DatabaseWait();
+    DatabaseWait(const DatabaseWait&) = delete;
+    DatabaseWait& operator=(const DatabaseWait&) = delete;
+
+private:
+    const std::function<void(bool)> sign;
 };
 
 /// A server of "sqlite:PATH" is an embedded database; any other is a SQL Server.

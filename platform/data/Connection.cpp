@@ -14,6 +14,8 @@ namespace {
 /// The connection that Connection::to offers for reuse.
 thread_local Connection* firstOfThread = nullptr;
 
+thread_local std::function<void(bool)> databaseWaitSign;
+
 QVariantList flatten(const Arguments& arguments) {
     QVariantList values;
     for (const Argument& argument : arguments)
@@ -31,6 +33,20 @@ Argument::Argument(const QStringList& texts) {
 }
 
 Argument::Argument(const QDateTime& moment) : Argument(dateTimeText(moment)) {}
+
+std::function<void(bool waiting)> setDatabaseWaitSign(std::function<void(bool waiting)> sign) {
+    return std::exchange(databaseWaitSign, std::move(sign));
+}
+
+DatabaseWait::DatabaseWait() : sign(databaseWaitSign) {
+    if (sign)
+        sign(true);
+}
+
+DatabaseWait::~DatabaseWait() {
+    if (sign)
+        sign(false);
+}
 
 std::unique_ptr<Backend> openBackend(const DataSource& source) {
     if (source.server.trimmed().isEmpty())

@@ -7,13 +7,15 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <climits>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ostravel {
 
@@ -65,7 +67,7 @@ QString toSqlite(QString sql) {
 constexpr int busyTimeoutSeconds = 15;
 
 /// SQLite's primary result codes.
-enum class Refusal { Busy = 5, Locked = 6, Constraint = 19 };
+enum class Refusal { Busy = 5, Locked = 6, IoError = 10, Full = 13, Constraint = 19 };
 
 class LockedByAnother : public Error {
 public:
@@ -76,20 +78,73 @@ public:
                                     .toStdString()) {}
 };
 
-std::function<void(bool)>& lockWaitSign() {
-    static std::function<void(bool)> sign;
-    return sign;
-}
+/// Keeps from this thread, while it lives, the signal that a write past the file-size limit raises and that would end
+/// the program: the write fails instead.
+class FileSizeLimitWatch {
+public:
+    FileSizeLimitWatch() {
+        sigemptyset(&fileSize);
+        sigaddset(&fileSize, SIGXFSZ);
+        pthread_sigmask(SIG_BLOCK, &fileSize, &before);
+        sigset_t pending;
+        sigpending(&pending);
+        raisedBefore = sigismember(&pending, SIGXFSZ) == 1;
+    }
+    ~FileSizeLimitWatch() {
+        wasPassed();
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+    FileSizeLimitWatch(const FileSizeLimitWatch&) = delete;
+    FileSizeLimitWatch& operator=(const FileSizeLimitWatch&) = delete;
+
+    /// Whether a write has passed the limit since the watch began. Asks once.
+    bool wasPassed() {
+        const timespec noWait{};
+        return !raisedBefore && sigtimedwait(&fileSize, nullptr, &noWait) == SIGXFSZ;
+    }
+
+private:
+    sigset_t fileSize;
+    sigset_t before;
+    bool raisedBefore;
+};
 
 /// Says in words what a user can do about a statement that SQLite refused.
-[[noreturn]] void failWith(const QSqlError& error) {
+[[noreturn]] void failWith(const QSqlError& error, const QString& path, bool passedFileSizeLimit) {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     const auto refusal = Refusal(error.nativeErrorCode().toInt() & 0xff);
+    const QString file = QDir::toNativeSeparators(path);
     if (refusal == Refusal::Busy || refusal == Refusal::Locked)
         throw LockedByAnother();
     if (refusal == Refusal::Constraint && text.startsWith("FOREIGN KEY", Qt::CaseInsensitive))
         throw MissingRow();
+    if (passedFileSizeLimit && (refusal == Refusal::IoError || refusal == Refusal::Full))
+        fail(Error::DatabaseFailed, "The database file " + file +
+                                        " would grow past the size that this program may write (its file-size "
+                                        "limit), so nothing was written. The entries are kept.");
+    if (refusal == Refusal::Full)
+        fail(Error::DatabaseFailed, "The disk that holds the database file " + file +
+                                        " is full, so nothing was written. The entries are kept.");
     fail(Error::DatabaseFailed, text);
+}
+
+/// Whether a query changes rows. Reads, settings and upkeep, some of which no transaction may hold, are the others.
+/// Whether this process holds the file open although its name has been removed.
+bool isOpenThoughDeleted(const QString& path) {
+    const QByteArray deleted = QFile::encodeName(path) + " (deleted)";
+    for (QDirIterator link("/proc/self/fd", QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); link.hasNext();) {
+        char target[PATH_MAX];
+        const ssize_t length = readlink(QFile::encodeName(link.next()).constData(), target, sizeof target);
+        if (length > 0 && QByteArrayView(target, length) == deleted)
+            return true;
+    }
+    return false;
+}
+
+bool changesRows(const QString& sql) {
+    static const QRegularExpression change(R"(^\s*(insert|update|delete|replace)\b)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    return change.match(sql).hasMatch();
 }
 
 Recordset readRows(QSqlQuery& query) {
@@ -115,7 +170,7 @@ std::optional<EmbeddedBackend::FileIdentity> EmbeddedBackend::FileIdentity::of(c
     struct stat status {};
     if (stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
+    return FileIdentity{status.st_dev, status.st_ino, QFileInfo(path).canonicalFilePath()};
 }
 
 /// A Qt connection of its own, which Qt forgets with it.
@@ -149,9 +204,29 @@ EmbeddedBackend::EmbeddedBackend(const QString& path) {
     } catch (const Error& error) {
         fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + describe(error));
     }
-    run("PRAGMA synchronous = FULL");
     run("PRAGMA foreign_keys = ON");
+    useRollbackJournal(path);
     opened = FileIdentity::of(database->databaseName());
+}
+
+void EmbeddedBackend::useRollbackJournal(const QString& path) {
+    // A commit goes into the database file itself, and its journal lives only while the transaction does. A write-ahead
+    // log would keep commits in files beside it, behind a memory-mapped index: once those files were deleted, or the
+    // path led to the file through a link, a program that opened the path anew would not see them; and a full disk
+    // would end the program with SIGBUS in the index. Nothing is memory-mapped, for the same reason.
+    run("PRAGMA mmap_size = 0");
+    QString mode;
+    try {
+        mode = run("PRAGMA journal_mode = DELETE").texts(0).value(0);
+    } catch (const Error&) {
+        // Another program keeps the file in write-ahead mode.
+    }
+    if (mode.compare("delete", Qt::CaseInsensitive) != 0)
+        fail(Error::DatabaseFailed, "Cannot open the database " + path +
+                                        ": an older program has it open in write-ahead mode. Close that program and "
+                                        "try again.");
+    // EXTRA also makes lasting the removal of the journal, by which a transaction commits.
+    run("PRAGMA synchronous = EXTRA");
 }
 
 bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how) {
@@ -194,7 +269,6 @@ bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths
             }
         }
         backend.commit();
-        backend.run("PRAGMA journal_mode = WAL");
     } catch (const Error&) {
         file.remove();
         throw;
@@ -210,10 +284,21 @@ Recordset EmbeddedBackend::call(const QString& procedure, const QVariantList& ar
     const SqlScript& script = findProcedure(procedure, arguments.size());
     if (inTransaction || !script.writes())
         return run(script, arguments);
+    return inTransactionOfItsOwn([&] { return run(script, arguments); });
+}
 
+Recordset EmbeddedBackend::query(const QString& sql, const QVariantList& arguments) {
+    const QString statement = toSqlite(sql);
+    if (inTransaction || !changesRows(statement))
+        return run(statement, arguments);
+    return inTransactionOfItsOwn([&] { return run(statement, arguments); });
+}
+
+Recordset EmbeddedBackend::inTransactionOfItsOwn(const std::function<Recordset()>& write) {
+    // So that a write by itself meets the same checks and waits as one in a save.
     begin();
     try {
-        const Recordset rows = run(script, arguments);
+        const Recordset rows = write();
         commit();
         return rows;
     } catch (const Error&) {
@@ -222,15 +307,17 @@ Recordset EmbeddedBackend::call(const QString& procedure, const QVariantList& ar
     }
 }
 
-Recordset EmbeddedBackend::query(const QString& sql, const QVariantList& arguments) {
-    return run(toSqlite(sql), arguments);
-}
-
-void EmbeddedBackend::setLockWaitSign(std::function<void(bool waiting)> sign) {
-    lockWaitSign() = std::move(sign);
+void EmbeddedBackend::requireOpenedFile() const {
+    // SQLite would go on writing into a file that no longer has a name, or whose name now leads elsewhere, so that
+    // the saved results would vanish with it, or its journal would lie where no other program looks.
+    if (const auto now = FileIdentity::of(database->databaseName()); !now || now != opened)
+        fail(Error::DatabaseFailed, "The database file " + QDir::toNativeSeparators(database->databaseName()) +
+                                        " was moved, deleted or replaced while it was open, so nothing was written. "
+                                        "The entries are kept.");
 }
 
 void EmbeddedBackend::begin() {
+    requireOpenedFile();
     // Taking the write lock at once makes a second workstation wait here, instead of failing halfway through.
     // The first try does not wait, so that the user sees every wait.
     const auto setBusyTimeout = [this](int seconds) { run(QString("PRAGMA busy_timeout = %1").arg(seconds * 1000)); };
@@ -246,20 +333,21 @@ void EmbeddedBackend::begin() {
     }
     setBusyTimeout(busyTimeoutSeconds);
     if (locked) {
-        const std::function<void(bool)> sign = lockWaitSign() ? lockWaitSign() : [](bool) {};
-        sign(true);
-        const auto endSign = qScopeGuard([&] { sign(false); });
+        const DatabaseWait wait;
         run("BEGIN IMMEDIATE");
     }
     inTransaction = true;
 }
 
 void EmbeddedBackend::commit() {
-    // SQLite would go on writing into a file that no longer has a name, and the saved results would vanish with it.
-    if (FileIdentity::of(database->databaseName()) != opened)
-        fail(Error::DatabaseFailed, "The database file " + QDir::toNativeSeparators(database->databaseName()) +
-                                        " was deleted or replaced while it was open, so nothing was written. "
-                                        "The entries are kept.");
+    requireOpenedFile();
+    // The journal holds what the changed pages were until the commit is whole. Were its name gone, a program killed as
+    // it commits would leave the file half written, and the commit would end in an error although it had lasted.
+    if (isOpenThoughDeleted(opened->canonicalPath + "-journal"))
+        fail(Error::DatabaseFailed, "The journal of the database file " +
+                                        QDir::toNativeSeparators(database->databaseName()) +
+                                        " was deleted while the save was written, so nothing was written. The "
+                                        "entries are kept.");
     run("COMMIT");
     inTransaction = false;
 }
@@ -267,6 +355,7 @@ void EmbeddedBackend::commit() {
 void EmbeddedBackend::rollback() {
     inTransaction = false;
     // This fails only when SQLite has rolled back already.
+    const FileSizeLimitWatch fileSizeLimit;
     database->rollback();
 }
 
@@ -294,6 +383,7 @@ Recordset EmbeddedBackend::run(const SqlScript& script, const QVariantList& argu
 }
 
 Recordset EmbeddedBackend::run(const QString& sql, const QVariantList& arguments) {
+    FileSizeLimitWatch fileSizeLimit;
     const auto [entry, isNew] = database->prepared.try_emplace(sql, *database);
     QSqlQuery& query = entry->second;
     query.setForwardOnly(true);
@@ -306,7 +396,7 @@ Recordset EmbeddedBackend::run(const QString& sql, const QVariantList& arguments
     }
     if (const QSqlError error = query.lastError(); error.isValid()) {
         database->prepared.erase(entry);
-        failWith(error);
+        failWith(error, database->databaseName(), fileSizeLimit.wasPassed());
     }
     query.finish();
     return rows;

@@ -32,10 +32,6 @@ public:
     /// Makes a database file from scripts. The file appears whole or not at all. Returns whether it was made here.
     static bool create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how = {});
 
-    /// What shows the user that a save waits for a lock that another program holds. It is called with true as the
-    /// wait begins, and with false as it ends.
-    static void setLockWaitSign(std::function<void(bool waiting)> sign);
-
     Recordset call(const QString& procedure, const QVariantList& arguments) override;
     Recordset query(const QString& sql, const QVariantList& arguments) override;
     void begin() override;
@@ -43,17 +39,23 @@ public:
     void rollback() override;
 
 private:
+    void useRollbackJournal(const QString& path);
+    Recordset inTransactionOfItsOwn(const std::function<Recordset()>& write);
+    /// Fails unless the path still leads to the file that was opened.
+    void requireOpenedFile() const;
     Recordset run(const SqlScript& script, const QVariantList& arguments);
     Recordset run(const QString& sql, const QVariantList& arguments = {});
 
     struct Database;
     std::unique_ptr<Database> database;
-    /// Which file a path names, so that a file deleted or replaced under an open database is noticed.
+    /// Which file a path names, and by which name without links, so that a file moved, deleted or replaced under an
+    /// open database is noticed.
     struct FileIdentity {
         static std::optional<FileIdentity> of(const QString& path);
         bool operator==(const FileIdentity&) const = default;
         quint64 device;
         quint64 inode;
+        QString canonicalPath;
     };
     std::optional<FileIdentity> opened;
     bool inTransaction = false;

@@ -297,6 +297,8 @@ Recordset OdbcBackend::query(const QString& sql, const QVariantList& arguments) 
     if (!link)
         link = std::make_unique<Link>(source, timeouts);
     try {
+        // The server may make any statement wait for another's locks, and there is no telling which.
+        const DatabaseWait wait;
         return link->run(sql, arguments);
     } catch (...) {
         // Some failures leave the driver unfit for use although its connection lives, so none is trusted after one.

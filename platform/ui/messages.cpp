@@ -1,7 +1,6 @@
 #include "platform/ui/messages.h"
 
 #include "platform/automation/errors.h"
-#include "platform/data/EmbeddedBackend.h"
 #include "platform/ui/look.h"
 
 #include <QApplication>
@@ -39,19 +38,6 @@ private:
     QPointer<QObject> keyWindow;
     QPointer<QObject> clickWindow;
 };
-
-// A save that waits for another program's lock shows the hourglass wherever the pointer is.
-[[maybe_unused]] const bool showsLockWaits = [] {
-    EmbeddedBackend::setLockWaitSign([](bool waiting) {
-        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            return;
-        if (waiting)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    });
-    return true;
-}();
 
 /// Stands centred over the window that it speaks for, inside the screen. Qt would place it by a guess at the size of a
 /// window manager's frame, which a window without a border does not have.
@@ -118,6 +104,15 @@ int execInFront(QDialog& dialog) {
     if (behind && behind->isVisible())
         behind->activateWindow();
     return result;
+}
+
+void showDatabaseWait(bool waiting) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    if (waiting)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 BusyPointer::BusyPointer(QWidget* window) : window(window), before(window->cursor()) {

@@ -30,6 +30,10 @@ QWidget* frontWindow();
 /// Shows a dialog modally, and then hands the keyboard back to the window that had it.
 int execInFront(QDialog& dialog);
 
+/// Shows the hourglass wherever the pointer is while the program waits for the database, and takes it away after.
+/// The sign for setDatabaseWaitSign on the user-interface thread.
+void showDatabaseWait(bool waiting);
+
 /// Shows the hourglass over a window while it lives.
 class BusyPointer {
 public:

@@ -2,10 +2,18 @@
 #include "support/LabTest.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <QScopeGuard>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <future>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 // What goes wrong around a window on a hospital's bad day: slips of the finger, a database that vanishes, is held by
 // another program or lacks the request.
@@ -27,6 +35,16 @@ protected:
         return {"Data was not saved! Error: [" + description + ']', "Save_Entries of Result Entry Class",
                 QMessageBox::Critical};
     }
+
+    /// How many rows the crossmatch has in the logbook of the file, as a program that opens it anew finds them.
+    static QString loggedIn(const QString& file) {
+        return EmbeddedBackend(file)
+            .query("select count(*) from tbLabLogbook where RequestNum = ?", {crossmatch})
+            .texts(0)
+            .value(0);
+    }
+
+    static constexpr char vanished[] = " was moved, deleted or replaced while it was open, so nothing was written.";
 
     /// The window is still open with its entry, and nothing of it reached the database.
     void expectKeptAndUnsaved() {
@@ -54,12 +72,17 @@ TEST_F(BadDay, AnAccessKeyThatNothingClaimsTypesNoLetter) {
     EXPECT_EQ(text("txtResults(0)"), "120/80!");
 }
 
-TEST_F(BadDay, ASaveIntoADatabaseFileThatWasDeletedOrReplacedFailsAndKeepsTheEntries) {
+TEST_F(BadDay, ASaveIntoADatabaseFileThatWasMovedDeletedOrReplacedFailsAndKeepsTheEntries) {
     const QString copy = folder.filePath("copy.db");
     const std::function<void()> mishaps[] = {
         [&] {
             ASSERT_TRUE(QFile::copy(databaseFile, copy));
             ASSERT_EQ(std::rename(QFile::encodeName(copy), QFile::encodeName(databaseFile)), 0);
+        },
+        [&] {
+            const QString moved = folder.filePath("moved.db");
+            ASSERT_TRUE(QFile::rename(databaseFile, moved));
+            ASSERT_TRUE(QFile::link(moved, databaseFile));
         },
         [&] { ASSERT_TRUE(QFile::remove(databaseFile)); },
     };
@@ -69,12 +92,173 @@ TEST_F(BadDay, ASaveIntoADatabaseFileThatWasDeletedOrReplacedFailsAndKeepsTheEnt
         click("cmdPrint");
         const Message message = dismiss();
         EXPECT_EQ(message.title, "Save_Entries of Result Entry Class");
-        EXPECT_THAT(message.text, Holds("Data was not saved! Error: [The database file ",
-                                        " was deleted or replaced while it was open, so nothing was written."));
+        EXPECT_THAT(message.text, Holds("Data was not saved! Error: [The database file ", vanished));
         expectKeptAndUnsaved();
         closeAll();
         if (QFile::exists(databaseFile))
             useDatabase(databaseFile);
+    }
+}
+
+TEST_F(BadDay, ASaveWhoseJournalWasDeletedFailsAndKeepsTheEntries) {
+    openCrossmatch();
+    calls.beforeCall = [&] {
+        if (calls.all.last().name == "commit")
+            QFile::remove(databaseFile + "-journal");
+    };
+    click("cmdSave");
+    calls.beforeCall = nullptr;
+    EXPECT_EQ(dismiss(), notSaved("The journal of the database file " + databaseFile +
+                                  " was deleted while the save was written, so nothing was written. The entries are "
+                                  "kept."));
+    expectKeptAndUnsaved();
+    EXPECT_EQ(loggedIn(databaseFile), "0");
+    saveWith("cmdSave");
+    EXPECT_EQ(loggedIn(databaseFile), "1");
+}
+
+TEST_F(BadDay, AListWrittenOutsideASaveIsRefusedWhenTheDatabaseFileWasDeleted) {
+    const QString kept = folder.filePath("kept.db");
+    ASSERT_TRUE(QFile::copy(databaseFile, kept));
+    open("60002");
+    type("C-1");
+    click("txtOrg(0)");
+    enter("txtBacteria", "Vibrio cholerae");
+    ASSERT_TRUE(QFile::remove(databaseFile));
+    click("cmdAdd");
+    EXPECT_THAT(dismiss().text, Holds(vanished));
+    EXPECT_EQ(text("txtBacteria"), "Vibrio cholerae");
+    closeAll();
+
+    ASSERT_TRUE(QFile::rename(kept, databaseFile));
+    useDatabase(databaseFile);
+    open("60001");
+    click("cmdOthers");
+    enter("txtSearch", "Bartholin's cyst");
+    ASSERT_TRUE(QFile::remove(databaseFile));
+    click("cmdAdd");
+    dismiss(QMessageBox::Yes);
+    EXPECT_THAT(dismiss().text, Holds(vanished));
+}
+
+TEST_F(BadDay, ASavePastTheFileSizeLimitFailsAndKeepsTheEntries) {
+    openCrossmatch();
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    // Only the save's own writes meet the limit, which would end the program at any other.
+    calls.beforeCall = [&] {
+        rlimit onePage = unlimited;
+        onePage.rlim_cur = 4096;
+        if (calls.all.last().name == "commit")
+            setrlimit(RLIMIT_FSIZE, &onePage);
+    };
+    click("cmdSave");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    calls.beforeCall = nullptr;
+    EXPECT_THAT(dismiss(), notSaved("The database file " + databaseFile +
+                                    " would grow past the size that this program may write (its file-size limit), so "
+                                    "nothing was written. The entries are kept."));
+    expectKeptAndUnsaved();
+    saveWith("cmdSave");
+    EXPECT_EQ(stored("select count(*) from tbLabLogbook where RequestNum = ?", {crossmatch}), "1");
+}
+
+/// A small file system of its own, mounted in a folder, which a test can fill. Only root may mount one.
+class SmallDisk {
+public:
+    enum Kind { Memory, Ext4WithSmallBlocks };
+
+    static bool canMount() { return geteuid() == 0 && !QStandardPaths::findExecutable("mkfs.ext4").isEmpty(); }
+
+    SmallDisk(const QString& folder, Kind kind) : folder(folder) {
+        QDir().mkpath(folder);
+        if (kind == Memory) {
+            mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=4m", "tmpfs", folder}) == 0;
+        } else {
+            QFile image(folder + ".img");
+            if (!image.open(QIODevice::WriteOnly | QIODevice::Truncate) || !image.resize(4 << 20))
+                return;
+            image.close();
+            mounted = QProcess::execute("mkfs.ext4", {"-q", "-F", "-b", "1024", image.fileName()}) == 0 &&
+                      QProcess::execute("mount", {"-o", "loop", image.fileName(), folder}) == 0;
+        }
+    }
+    ~SmallDisk() {
+        if (mounted)
+            umount2(QFile::encodeName(folder), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    /// Fills the disk, and then leaves this much of it free.
+    void fill(qint64 freeBytes = 0) {
+        const int file = ::open(filler(), O_WRONLY | O_CREAT, 0600);
+        const QByteArray block(1024, 'x');
+        qint64 size = 0;
+        while (::write(file, block.data(), block.size()) == block.size())
+            size += block.size();
+        ASSERT_EQ(ftruncate(file, std::max<qint64>(size - freeBytes, 0)), 0);
+        fsync(file);
+        ::close(file);
+    }
+    void empty() { ::unlink(filler()); }
+
+    const QString folder;
+    bool mounted = false;
+
+private:
+    QByteArray filler() const { return QFile::encodeName(folder + "/filler"); }
+};
+
+TEST_F(BadDay, ASaveOnAFullDiskFailsAndKeepsTheEntries) {
+    if (!SmallDisk::canMount())
+        GTEST_SKIP() << "Only root may mount the small file system that this fills.";
+    const QString file = folder.filePath("disk/laboratory.db");
+    const auto backToTheFolder = qScopeGuard([&] {
+        closeAll();
+        useDatabase(databaseFile);
+    });
+    SmallDisk disk(folder.filePath("disk"), SmallDisk::Memory);
+    ASSERT_TRUE(disk.mounted);
+    ASSERT_TRUE(QFile::copy(databaseFile, file));
+    useDatabase(file);
+    openCrossmatch();
+    disk.fill();
+    click("cmdSave");
+    EXPECT_EQ(dismiss(), notSaved("The disk that holds the database file " + file +
+                                  " is full, so nothing was written. The entries are kept."));
+    expectKeptAndUnsaved();
+
+    disk.empty();
+    saveWith("cmdSave");
+    EXPECT_EQ(loggedIn(file), "1");
+}
+
+TEST_F(BadDay, ASaveOnANearlyFullDiskOfSmallBlocksLastsOrSaysItDidNot) {
+    if (!SmallDisk::canMount())
+        GTEST_SKIP() << "Only root may mount the small file system that this fills.";
+    const QString file = folder.filePath("disk/laboratory.db");
+    for (int freeBlocks = 0; freeBlocks <= 45; freeBlocks += 3) {
+        SCOPED_TRACE(freeBlocks);
+        SmallDisk disk(folder.filePath("disk"), SmallDisk::Ext4WithSmallBlocks);
+        ASSERT_TRUE(disk.mounted);
+        ASSERT_TRUE(QFile::copy(databaseFile, file));
+        // The program meets the nearly full disk as it opens the file, when it makes whatever it keeps beside it.
+        disk.fill(freeBlocks * 1024);
+        useDatabase(file);
+        calls.clear();
+        openCrossmatch();
+        click("cmdSave");
+        if (front() == "message") {
+            EXPECT_EQ(dismiss(), notSaved("The disk that holds the database file " + file +
+                                          " is full, so nothing was written. The entries are kept."));
+            expectKeptAndUnsaved();
+        } else {
+            EXPECT_EQ(front(), "frmMedTech");
+            EXPECT_EQ(loggedIn(file), "1");
+        }
+        closeAll();
+        useDatabase(databaseFile);
     }
 }
 
@@ -94,49 +278,32 @@ class LockHolder {
 public:
     explicit LockHolder(const QString& file) {
         holder = std::thread([this, file] {
-            {
-                EmbeddedBackend other(file);
-                other.begin();
-                locked.set_value();
-                // The main thread waits inside SQLite meanwhile, so nothing else touches the cursor.
-                while (!sawHourglass &&
-                       release.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout) {
-                    const QCursor* cursor = QApplication::overrideCursor();
-                    sawHourglass = cursor && cursor->shape() == Qt::WaitCursor;
-                }
-                release.wait();
-                other.rollback();
-            }
+            EmbeddedBackend other(file);
+            other.begin();
+            locked.set_value();
+            release.get_future().wait();
+            other.rollback();
         });
         locked.get_future().wait();
     }
     ~LockHolder() {
-        letGo();
+        release.set_value();
         holder.join();
     }
-    void letGo() {
-        if (!released) {
-            released = true;
-            releaseSignal.set_value();
-        }
-    }
-
-    std::atomic<bool> sawHourglass = false;
 
 private:
     std::promise<void> locked;
-    std::promise<void> releaseSignal;
-    std::shared_future<void> release = releaseSignal.get_future().share();
-    bool released = false;
+    std::promise<void> release;
     std::thread holder;
 };
 
 TEST_F(BadDay, ASaveThatWaitsForAnotherProgramShowsTheHourglassAndSaysWhyItFailed) {
     openCrossmatch();
     {
-        LockHolder otherProgram(databaseFile);
+        const DatabaseWaitWatch waits;
+        const LockHolder otherProgram(databaseFile);
         click("cmdSave");
-        EXPECT_TRUE(otherProgram.sawHourglass);
+        EXPECT_EQ(waits.hourglasses, QList{true});
         EXPECT_EQ(dismiss(), notSaved("Another program is using the database and has kept it locked for 15 seconds, "
                                       "so nothing was written. The entries are kept: try again."));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);

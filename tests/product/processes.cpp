@@ -1,5 +1,8 @@
 #include "support/LabTest.h"
 
+#include "platform/data/EmbeddedBackend.h"
+
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <csignal>
@@ -7,6 +10,9 @@
 // Several workstations on one embedded database, and workstations that die.
 namespace ostravel {
 namespace {
+
+/// Where a workstation that is to die after its last save would die otherwise.
+constexpr int dieAfterTheLastSave = -2;
 
 class Workstations : public LabTest {
 protected:
@@ -18,7 +24,8 @@ protected:
         return requests;
     }
 
-    /// Starts this program again, to save the requests. It kills itself at the given call of its first save.
+    /// Starts this program again, to save the requests. It kills itself at the given call of its first save, or after
+    /// its last.
     std::unique_ptr<QProcess> startWorkstation(const QStringList& requests, int dieAtCall = -1) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("WORKSTATION",
@@ -44,6 +51,11 @@ protected:
     }
     const QString whole = "11121";
     const QString absent = "00000";
+};
+
+class TwoWorkstationsTrial : public Workstations {
+protected:
+    void run(const std::function<void()>& mishap);
 };
 
 TEST_F(Workstations, ASaveIsAbsentWhenTheProcessDiesBeforeItsCommit) {
@@ -86,16 +98,116 @@ TEST_F(Workstations, TwoThatSaveAtOnceLoseNothing) {
         EXPECT_EQ(traces(request), whole) << request.toStdString();
 }
 
+/// What a workstation reported of each save: the request, whether it was saved, how long the save took and whether it
+/// waited for the other's lock.
+struct Report {
+    QString request;
+    bool saved;
+    int milliseconds;
+    bool waited;
+};
+
+QList<Report> reportsIn(const QByteArray& output) {
+    QList<Report> reports;
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 4 && (words[0] == "saved" || words[0] == "refused"))
+            reports.append({words[1], words[0] == "saved", words[2].toInt(), words[3] == "waited"});
+    }
+    return reports;
+}
+
+/// Two workstations save requests of their own and the same shared ones, in turn, and are killed after their last.
+/// While they save, `mishap` may happen to the file once either has reported a save. Every save that a workstation
+/// reported lasts in the file that a new program opens; what each saw is printed.
+void TwoWorkstationsTrial::run(const std::function<void()>& mishap) {
+    const QStringList shared = addRequests("S", 10);
+    QList<QStringList> orders{{}, {}};
+    for (QStringList& order : orders)
+        for (int index = 0; const QString& own : addRequests(&order == &orders[0] ? "A" : "B", 10))
+            order << shared[index++] << own;
+    const std::array workstations{startWorkstation(orders[0], dieAfterTheLastSave),
+                                  startWorkstation(orders[1], dieAfterTheLastSave)};
+    std::array<QByteArray, 2> outputs;
+    const auto read = [&] {
+        for (int index = 0; index < 2; ++index) {
+            workstations[index]->waitForReadyRead(10);
+            outputs[index] += workstations[index]->readAllStandardOutput();
+        }
+    };
+    if (mishap) {
+        while (!outputs[0].contains("\nsaved ") && !outputs[1].contains("\nsaved "))
+            read();
+        mishap();
+    }
+    QList<Report> reports;
+    for (int index = 0; index < 2; ++index) {
+        ASSERT_TRUE(workstations[index]->waitForFinished(240'000));
+        read();
+        EXPECT_TRUE(outputs[index].contains("\nfinished\n")) << outputs[index].toStdString();
+        reports << reportsIn(outputs[index]);
+    }
+    ASSERT_EQ(reports.size(), 40);
+
+    EmbeddedBackend newProgram(databaseFile);
+    int lasting = 0;
+    QList<int> waits;
+    for (const Report& report : std::as_const(reports)) {
+        const bool found = !newProgram
+                                .query("select 1 from tbLabResultHcodes where RequestNum = ? and result1 = "
+                                       "RequestNum and exists (select 1 from tbLabLogbook where RequestNum = ? "
+                                       "and VerifyDate is not null)",
+                                       {report.request, report.request})
+                                .isEmpty();
+        if (report.saved) {
+            EXPECT_TRUE(found) << report.request.toStdString() << " was reported saved";
+            lasting += found;
+        }
+        waits << report.milliseconds;
+    }
+    std::ranges::sort(waits);
+    const auto saved = std::ranges::count_if(reports, &Report::saved);
+    std::cout << saved << " of " << reports.size() << " saves reported done, " << lasting
+              << " of them found by a new program; " << std::ranges::count_if(reports, &Report::waited)
+              << " waited for the other's lock; a save took " << waits.first() << " to " << waits.last()
+              << " ms, median " << waits[waits.size() / 2] << " ms" << std::endl;
+    EXPECT_EQ(newProgram.query("pragma integrity_check", {}).texts(0), QStringList{"ok"});
+    if (mishap && lasting == saved)
+        std::cout << reports.size() - saved << " refused" << std::endl;
+}
+
+TEST_F(TwoWorkstationsTrial, EverySaveOfTheSameAndOfDifferentRequestsThatIsReportedLasts) {
+    run({});
+}
+
+TEST_F(TwoWorkstationsTrial, EverySaveReportedAfterTheFilesBesideTheDatabaseWereDeletedLasts) {
+    run([&] {
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            QFile::remove(databaseFile + suffix);
+    });
+}
+
+TEST_F(TwoWorkstationsTrial, EverySaveReportedAfterTheFileWasMovedBehindALinkLastsTheOthersAreRefused) {
+    run([&] {
+        const QString moved = folder.filePath("moved.db");
+        ASSERT_TRUE(QFile::rename(databaseFile, moved));
+        ASSERT_TRUE(QFile::link(moved, databaseFile));
+    });
+}
+
 using Workstation = LabTest;
 
 /// The other process of the tests above. Run by itself, it saves one request on its own database.
 TEST_F(Workstation, SavesItsRequests) {
     const QStringList order = qEnvironmentVariable("WORKSTATION", databaseFile + "\n-1\n50001").split('\n');
     useDatabase(order[0]);
+    const DatabaseWaitWatch waits;
     for (const QString& request : order.mid(2)) {
         open(request);
         type("S-1");
-        choose("cboReagent", items("cboReagent").first());
+        // A request that the other workstation saved first has its reagents charged already.
+        if (isEnabled("cboReagent"))
+            choose("cboReagent", items("cboReagent").first());
         enter("xCbo(0)", request);
         calls.clear();
         calls.beforeCall = [&] {
@@ -104,10 +216,24 @@ TEST_F(Workstation, SavesItsRequests) {
             if (calls.all.last().name == "commit")
                 std::cout << "committing" << std::endl;
         };
-        saveWith("cmdVerify");
+        QElapsedTimer saving;
+        saving.start();
+        const qsizetype waitsBefore = waits.hourglasses.size();
+        click("cmdVerify");
+        const bool saved = front() != "message";
+        std::cout << (saved ? "saved " : "refused ") << request.toStdString() << ' ' << saving.elapsed()
+                  << (waits.hourglasses.size() > waitsBefore ? " waited" : " at-once") << std::endl;
         calls.beforeCall = nullptr;
-        ASSERT_EQ(front(), "");
+        if (saved)
+            click("cmdFinish");
+        // The sign-off is a write of its own, which may be refused too.
+        if (front() == "message")
+            std::cerr << dismiss().text.toStdString() << std::endl;
+        closeAll();
     }
+    std::cout << "finished" << std::endl;
+    if (order[1].toInt() == dieAfterTheLastSave)
+        raise(SIGKILL);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "server/Listener.h"
 #include "support/LabTest.h"
 
+#include <QGuiApplication>
+
 namespace ostravel {
 namespace {
 
@@ -69,6 +71,17 @@ TEST_F(ServerSaving, ASaveIsOneTransactionOfProcedureCallsAndComesBack) {
     EXPECT_EQ(texts("xCbo", findings.size()), findings);
     EXPECT_EQ(text("dtLRADate") + ' ' + text("dtLRATime"), "03/05/2026 01:20:00 PM");
     EXPECT_FALSE(server.takeNames().contains("logon")) << "Reports and pick lists share the open connection";
+}
+
+TEST_F(ServerSaving, TheHourglassShowsWhileTheServerAnswersEachCallOfASave) {
+    {
+        const DatabaseWaitWatch waits;
+        click("cmdPrint");
+        EXPECT_GE(waits.hourglasses.size(), steps.size());
+        EXPECT_THAT(waits.hourglasses, testing::Each(true));
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    expectReport();
 }
 
 TEST_F(ServerSaving, AnErrorAtAnyStepRollsBackAndARetrySucceeds) {

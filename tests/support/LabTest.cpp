@@ -3,6 +3,7 @@
 #include "database/demonstration.h"
 #include "forms/windows.h"
 
+#include <QGuiApplication>
 #include <QSettings>
 
 #include <ctime>
@@ -41,6 +42,21 @@ InZone::~InZone() {
     else
         qunsetenv("TZ");
     tzset();
+}
+
+DatabaseWaitWatch::DatabaseWaitWatch() : wired(setDatabaseWaitSign({})) {
+    setDatabaseWaitSign([this](bool waiting) {
+        if (wired)
+            wired(waiting);
+        if (waiting) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            hourglasses << (cursor && cursor->shape() == Qt::WaitCursor);
+        }
+    });
+}
+
+DatabaseWaitWatch::~DatabaseWaitWatch() {
+    setDatabaseWaitSign(wired);
 }
 
 LabTest::LabTest() {

@@ -41,6 +41,20 @@ private:
     std::optional<QByteArray> before;
 };
 
+/// Notes, as each wait for the database begins, whether the pointer shows the hourglass, on the thread that waits.
+class DatabaseWaitWatch {
+public:
+    DatabaseWaitWatch();
+    ~DatabaseWaitWatch();
+    DatabaseWaitWatch(const DatabaseWaitWatch&) = delete;
+    DatabaseWaitWatch& operator=(const DatabaseWaitWatch&) = delete;
+
+    QList<bool> hourglasses;
+
+private:
+    const std::function<void(bool)> wired;
+};
+
 /// A fresh demonstration database and a clsResultEntry on it. Its user, MT01, may verify and is no clerk.
 class LabTest : public testing::Test, public Driver {
 protected:
