@@ -128,7 +128,6 @@ private:
     fail(Error::DatabaseFailed, text);
 }
 
-/// Whether a query changes rows. Reads, settings and upkeep, some of which no transaction may hold, are the others.
 /// Whether this process holds the file open although its name has been removed.
 bool isOpenThoughDeleted(const QString& path) {
     const QByteArray deleted = QFile::encodeName(path) + " (deleted)";
@@ -141,6 +140,7 @@ bool isOpenThoughDeleted(const QString& path) {
     return false;
 }
 
+/// Whether a query changes rows. Reads, settings and upkeep, some of which no transaction may hold, are the others.
 bool changesRows(const QString& sql) {
     static const QRegularExpression change(R"(^\s*(insert|update|delete|replace)\b)",
                                            QRegularExpression::CaseInsensitiveOption);
