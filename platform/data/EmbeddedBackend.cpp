@@ -109,6 +109,11 @@ private:
     bool raisedBefore;
 };
 
+/// Refuses a write for `cause`, which says what happened to the file.
+[[noreturn]] void refuseWrite(const QString& cause) {
+    fail(Error::DatabaseFailed, cause + ", so nothing was written. The entries are kept.");
+}
+
 /// Says in words what a user can do about a statement that SQLite refused.
 [[noreturn]] void failWith(const QSqlError& error, const QString& path, bool passedFileSizeLimit) {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
@@ -119,12 +124,10 @@ private:
     if (refusal == Refusal::Constraint && text.startsWith("FOREIGN KEY", Qt::CaseInsensitive))
         throw MissingRow();
     if (passedFileSizeLimit && (refusal == Refusal::IoError || refusal == Refusal::Full))
-        fail(Error::DatabaseFailed, "The database file " + file +
-                                        " would grow past the size that this program may write (its file-size "
-                                        "limit), so nothing was written. The entries are kept.");
+        refuseWrite("The database file " + file +
+                    " would grow past the size that this program may write (its file-size limit)");
     if (refusal == Refusal::Full)
-        fail(Error::DatabaseFailed, "The disk that holds the database file " + file +
-                                        " is full, so nothing was written. The entries are kept.");
+        refuseWrite("The disk that holds the database file " + file + " is full");
     fail(Error::DatabaseFailed, text);
 }
 
@@ -311,9 +314,8 @@ void EmbeddedBackend::requireOpenedFile() const {
     // SQLite would go on writing into a file that no longer has a name, or whose name now leads elsewhere, so that
     // the saved results would vanish with it, or its journal would lie where no other program looks.
     if (const auto now = FileIdentity::of(database->databaseName()); !now || now != opened)
-        fail(Error::DatabaseFailed, "The database file " + QDir::toNativeSeparators(database->databaseName()) +
-                                        " was moved, deleted or replaced while it was open, so nothing was written. "
-                                        "The entries are kept.");
+        refuseWrite("The database file " + QDir::toNativeSeparators(database->databaseName()) +
+                    " was moved, deleted or replaced while it was open");
 }
 
 void EmbeddedBackend::begin() {
@@ -344,10 +346,8 @@ void EmbeddedBackend::commit() {
     // The journal holds what the changed pages were until the commit is whole. Were its name gone, a program killed as
     // it commits would leave the file half written, and the commit would end in an error although it had lasted.
     if (isOpenThoughDeleted(opened->canonicalPath + "-journal"))
-        fail(Error::DatabaseFailed, "The journal of the database file " +
-                                        QDir::toNativeSeparators(database->databaseName()) +
-                                        " was deleted while the save was written, so nothing was written. The "
-                                        "entries are kept.");
+        refuseWrite("The journal of the database file " + QDir::toNativeSeparators(database->databaseName()) +
+                    " was deleted while the save was written");
     run("COMMIT");
     inTransaction = false;
 }

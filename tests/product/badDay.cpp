@@ -160,7 +160,7 @@ TEST_F(BadDay, ASavePastTheFileSizeLimitFailsAndKeepsTheEntries) {
                                     "nothing was written. The entries are kept."));
     expectKeptAndUnsaved();
     saveWith("cmdSave");
-    EXPECT_EQ(stored("select count(*) from tbLabLogbook where RequestNum = ?", {crossmatch}), "1");
+    EXPECT_EQ(loggedIn(databaseFile), "1");
 }
 
 /// A small file system of its own, mounted in a folder, which a test can fill. Only root may mount one.
