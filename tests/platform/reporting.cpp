@@ -59,15 +59,32 @@ TEST_F(Reporting, MarksANumberOutsideItsLimitsAsTheExamEntryGridDoes) {
     sql("create table tbRange (Value, Low, High, Printed)");
     sql("insert into tbRange values ('6.32', '3.9', '5.5', '3.9 - 5.5'), ('3.8', '3.9', '5.5', '3.9-5.5 mmol/L'),"
         " ('5.5', '3.9', '5.5', '3.9 - 5.5'), ('<5', '3.9', '5.5', '3.9 - 5.5'), ('7', '', '5.2', '< 5.2'),"
-        " ('1,250', '150', '400', '150 - 400 x10^9/L'), ('25', '10', '20', '10 - 20 and 30 - 40')");
+        " ('1,250', '150', '400', '150 - 400 x10^9/L'), ('25', '10', '20', '10 - 20 and 30 - 40'),"
+        " ('-3', '-2', '2', '-2 - 2'), ('0', '-2', '2', ' -2  -  2 mmol/L'), ('-0.5', '-5', '-1', '-5--1'),"
+        " ('-6', '-5', '-1', '-5 - -1'), ('-3', '', '-2', '< -2'), ('0', '-0.5', '', '> -0.5'),"
+        " ('2,5', '1,5', '2,0', '1,5 - 2,0')");
     Report report = openReport("@report\n@parameter Patient\n@table t = Laboratory.dbo.tbRange\n"
                                "{{#t}}{{Value | range Low High}}/{{Value | range Printed}}; {{/}}"
-                               "{{Patient | range 12 14}} {{t.Value | range 1 5}}");
+                               "{{Patient | range 12 14}} {{t.Value | range 1 5}} {{Patient | range -20 -10}}");
     report.setParameters({"15"});
-    EXPECT_EQ(textOf(report), "HIGH/HIGH; LOW/LOW; /; /; /; HIGH/HIGH; HIGH/; HIGH HIGH");
+    EXPECT_EQ(textOf(report), "HIGH/HIGH; LOW/LOW; /; /; /; HIGH/HIGH; HIGH/; LOW/LOW; /; HIGH/HIGH; LOW/LOW; /; /; /; "
+                              "HIGH HIGH HIGH");
     EXPECT_THROW(
         openReport("@report\n@table t = Laboratory.dbo.tbRange\n{{#t}}{{Value | range Low Highest}}{{/}}").render(),
         Error);
+}
+
+TEST_F(Reporting, MarksByAnotherValueOnlyWhereTheFirstCannotBeMarked) {
+    sql("create table tbUnits (Entered, Low, High, Other, OtherLow, OtherHigh)");
+    sql("insert into tbUnits values ('5.2', '0', '5.2', '201.084', '0', '200'), ('<3', '0', '3.4', '', '0', '130'),"
+        " ('', '0', '5.2', '250', '0', '200'), ('7', '', '', '3', '4', '6'), ('7', '0', '5.2', 'text', '0', '200')");
+    Report report = openReport("@report\n@table t = Laboratory.dbo.tbUnits\n"
+                               "{{#t}}{{Entered | range Low High or Other OtherLow OtherHigh}}/{{/}}");
+    EXPECT_EQ(textOf(report), "//HIGH/LOW/HIGH/");
+    for (const char* faulty : {"{{#t}}{{Entered | range Low High or Missing Low High}}{{/}}",
+                               "{{#t}}{{Entered | range Low High or Other Low High or Other Low High}}{{/}}"})
+        EXPECT_THROW(openReport(QByteArray("@report\n@table t = Laboratory.dbo.tbUnits\n") + faulty).render(), Error)
+            << faulty;
 }
 
 TEST_F(Reporting, TheSignaturesStayOnOnePageWithTheLastSection) {
