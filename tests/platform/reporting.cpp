@@ -90,13 +90,19 @@ TEST_F(Reporting, MarksByAnotherValueOnlyWhereTheFirstCannotBeMarked) {
 TEST_F(Reporting, TheSignaturesStayOnOnePageWithTheLastSection) {
     constexpr double pageHeight = 400;
     const QString longSection = "<h4>LONG</h4><p>" + numbered("line ", 30).join("<br>") + "</p>";
+    // Each last section, with a text of it that must stay with its start.
+    const std::pair<QString, QString> lastSections[] = {
+        {"<h4>LAST</h4><p>last words<br>and more</p>", "and more"},
+        {"<table><tr><th>LAST</th></tr><tr><td>a row</td></tr></table><p>a note</p>", "a note"},
+        {"<h4>LAST</h4><p>its words</p><table><tr><td>a row</td></tr></table>", "its words"},
+        {longSection, ""},
+    };
     for (int lines = 1; lines < 40; ++lines) {
-        for (const QString& lastSection :
-             {QString("<h4>LAST</h4><p>last words<br>and more</p>"),
-              QString("<table><tr><th>LAST</th></tr><tr><td>a row</td></tr></table><p>a note</p>"), longSection}) {
+        for (const auto& [lastSection, lastWords] : lastSections) {
             QTextDocument document;
             document.setPageSize({500, pageHeight});
-            document.setHtml("<h4>FIRST</h4><p>" + numbered("line ", lines).join("<br>") + "</p>" + lastSection +
+            document.setHtml("<h4>FIRST</h4><p>" + numbered("line ", lines).join("<br>") +
+                             "</p><table><tr><td>first table</td></tr></table>" + lastSection +
                              "<table style=\"margin-top: 36px\"><tr><td><b><a name=\"closing\">Names</a></b><br>"
                              "Captions</td></tr></table><p>Printed by</p>");
             keepClosingWithLastSection(document);
@@ -105,8 +111,9 @@ TEST_F(Reporting, TheSignaturesStayOnOnePageWithTheLastSection) {
                 return int(document.documentLayout()->blockBoundingRect(found.block()).top() / pageHeight);
             };
             SCOPED_TRACE(QString("%1 %2").arg(lines).arg(lastSection.left(20)).toStdString());
-            if (lastSection != longSection) {
+            if (!lastWords.isEmpty()) {
                 EXPECT_EQ(pageOf("LAST"), pageOf("Names"));
+                EXPECT_EQ(pageOf(lastWords), pageOf("Names"));
             }
             EXPECT_EQ(pageOf("Names"), pageOf("Captions"));
             EXPECT_EQ(pageOf("Captions"), pageOf("Printed by"));
