@@ -107,6 +107,15 @@ TEST_F(NormalValues, BothUnitsCarryTheMarkOfTheUnitThatTheLaboratoryEnters) {
     EXPECT_THAT(reportText(), testing::Not(Holds("LDL Cholesterol mg/dL")));
     press(Qt::Key_Escape);
 
+    open(glucose);
+    press(Qt::Key_I, Qt::ControlModifier);
+    for (int row = 1; row < find<FlexGrid>("grdRequests")->Rows(); ++row)
+        if (rowTexts("grdRequests", row)[1] == lipids)
+            clickCell("grdRequests", row, 0);
+    EXPECT_THAT(reportText(), Holds("HDL Cholesterol 1.6 mmol/L", "HDL Cholesterol 61.872 mg/dL 40 - 60"));
+    EXPECT_THAT(reportText(), testing::Not(Holds("HIGH")));
+    closeAll();
+
     sql("update tbLabSetUp set UseConventional = '1'");
     openAtResults(glucose);
     type("70");
