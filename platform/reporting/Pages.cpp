@@ -102,10 +102,18 @@ void keepClosingWithLastSection(QTextDocument& document) {
         ++start;
     if (closing == parts.end() || start == parts.rend())
         return;
-    while (!start->frame && !start->isHeading() && std::next(start) != parts.rend())
-        ++start;
-    if (const auto above = std::next(start); start->frame && above != parts.rend() && above->isHeading())
-        start = above;
+    const auto headingOrTableFrom = [&](auto part) {
+        while (part != parts.rend() && !part->frame && !part->isHeading())
+            ++part;
+        return part;
+    };
+    start = headingOrTableFrom(start);
+    if (start == parts.rend())
+        start = std::prev(parts.rend());
+    // A table belongs to the heading above it, also across the heading's text.
+    if (const auto heading = headingOrTableFrom(std::next(start));
+        start->frame && heading != parts.rend() && heading->isHeading())
+        start = heading;
 
     const QAbstractTextDocumentLayout& layout = *document.documentLayout();
     const double pageHeight = document.pageSize().height();

@@ -33,8 +33,8 @@ private:
 };
 
 /// Keeps the part of a paged document that holds the anchor `closing`, and all after it, on one page with the section
-/// before it, which begins at its heading or at its table: where they would part, that section starts a new page. After
-/// a section longer than a page, the signatures start one where they would be split.
+/// before it, which begins at its heading, or at its table where no heading leads to it: where they would part, that
+/// section starts a new page. After a section longer than a page, the signatures start one where they would be split.
 void keepClosingWithLastSection(QTextDocument& document);
 
 } // namespace ostravel

@@ -27,9 +27,9 @@ QString momentText(const QString& value, const QString& part) {
 }
 
 /// The mark of a value against two limits, each a number or a column of the row, or against a column that holds a
-/// range "LOW - HIGH", perhaps followed by a unit. A text with a second dash may hold several ranges, and marks
-/// nothing.
-QString rangeFlagOf(const QString& value, const QString& argument, const Record* row) {
+/// range "LOW - HIGH", perhaps followed by a unit; nothing when the value or a limit is no number. A text with a
+/// further dash may hold several ranges, and marks nothing.
+std::optional<QString> markOf(const QString& value, const QString& limits, const Record* row) {
     const auto operand = [&](const QString& name) -> QString {
         if (parseNumber(name))
             return name;
@@ -37,12 +37,34 @@ QString rangeFlagOf(const QString& value, const QString& argument, const Record*
             fail(Error::NoSuchColumn, "The report names a value that its data lacks: " + name);
         return row ? row->text(name) : QString();
     };
-    const QStringList limits = argument.split(' ', Qt::SkipEmptyParts);
-    if (limits.size() == 2)
-        return rangeFlag(value, operand(limits[0]), operand(limits[1]));
-    static const QRegularExpression range(R"(^\s*(\d[\d.,]*)\s*-\s*(\d[\d.,]*)(\s*[^\d\s.,-][^-]*)?$)");
-    const QRegularExpressionMatch match = range.match(operand(argument));
-    return match.hasMatch() ? rangeFlag(value, match.captured(1), match.captured(2)) : QString();
+    QStringList pair = limits.split(' ', Qt::SkipEmptyParts);
+    if (pair.size() == 2) {
+        pair = {operand(pair[0]), operand(pair[1])};
+    } else {
+        static const QRegularExpression range(R"(^\s*(-?\d[\d.,]*)\s*-\s*(-?\d[\d.,]*)(\s*[^\d\s.,-][^-]*)?$)");
+        const QRegularExpressionMatch match = range.match(operand(limits));
+        pair = {match.captured(1), match.captured(2)};
+    }
+    if (!parseNumber(value) || !parseNumber(pair[0]) || !parseNumber(pair[1]))
+        return std::nullopt;
+    return rangeFlag(value, pair[0], pair[1]);
+}
+
+/// `LIMITS`, or `LIMITS or COLUMN LIMITS`: where the value cannot be marked, the column is marked against the second
+/// limits, so that two rows of one measurement carry one mark.
+QString rangeFlagOf(const QString& value, const QString& argument, const Record* row) {
+    static const QRegularExpression alternative(R"(\s+or\s+)");
+    const QStringList choices = argument.split(alternative);
+    if (choices.size() > 2)
+        fail(Error::InvalidFileFormat, "The report's range names more than one alternative: " + argument);
+    if (const std::optional<QString> mark = markOf(value, choices[0], row))
+        return *mark;
+    if (choices.size() == 1)
+        return {};
+    const QString other = choices[1].section(' ', 0, 0);
+    if (row && !row->has(other))
+        fail(Error::NoSuchColumn, "The report names a value that its data lacks: " + other);
+    return markOf(row ? row->text(other) : QString(), choices[1].section(' ', 1), row).value_or(QString());
 }
 
 QString applyFilter(const QString& value, const QString& filter, const Record* row) {

@@ -254,5 +254,18 @@ TEST_F(Culture, TheDemonstrationResultsOpenAtTheirStage) {
     EXPECT_THAT(reportText(), Holds("FINAL REPORT", "No growth after 5 days of incubation."));
 }
 
+TEST_F(Culture, TheLastSectionMovesToTheSignaturesWithItsHeading) {
+    open("60007");
+    click("chkSFinal(5)");
+    enter("txtFinalSite", "Left shin");
+    enter("txtFinalReport", "Heavy growth of Staphylococcus aureus after 48 hours; methicillin-resistant.");
+    saveWith("cmdSave");
+    picture("LabPrint_Microbiology-final-and-preliminary");
+    ASSERT_EQ(reportPlace("Printed by").page, 1);
+    for (const char* part : {"PRELIMINARY FINDINGS", "Direct smear: many pus cells", "Left lower leg", "Performed by"})
+        EXPECT_EQ(reportPlace(part).page, 1) << part;
+    EXPECT_EQ(reportPlace("FINAL FINDINGS").page, 0);
+}
+
 } // namespace
 } // namespace ostravel

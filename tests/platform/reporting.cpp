@@ -59,27 +59,50 @@ TEST_F(Reporting, MarksANumberOutsideItsLimitsAsTheExamEntryGridDoes) {
     sql("create table tbRange (Value, Low, High, Printed)");
     sql("insert into tbRange values ('6.32', '3.9', '5.5', '3.9 - 5.5'), ('3.8', '3.9', '5.5', '3.9-5.5 mmol/L'),"
         " ('5.5', '3.9', '5.5', '3.9 - 5.5'), ('<5', '3.9', '5.5', '3.9 - 5.5'), ('7', '', '5.2', '< 5.2'),"
-        " ('1,250', '150', '400', '150 - 400 x10^9/L'), ('25', '10', '20', '10 - 20 and 30 - 40')");
+        " ('1,250', '150', '400', '150 - 400 x10^9/L'), ('25', '10', '20', '10 - 20 and 30 - 40'),"
+        " ('-3', '-2', '2', '-2 - 2'), ('0', '-2', '2', ' -2  -  2 mmol/L'), ('-0.5', '-5', '-1', '-5--1'),"
+        " ('-6', '-5', '-1', '-5 - -1'), ('-3', '', '-2', '< -2'), ('0', '-0.5', '', '> -0.5'),"
+        " ('2,5', '1,5', '2,0', '1,5 - 2,0')");
     Report report = openReport("@report\n@parameter Patient\n@table t = Laboratory.dbo.tbRange\n"
                                "{{#t}}{{Value | range Low High}}/{{Value | range Printed}}; {{/}}"
-                               "{{Patient | range 12 14}} {{t.Value | range 1 5}}");
+                               "{{Patient | range 12 14}} {{t.Value | range 1 5}} {{Patient | range -20 -10}}");
     report.setParameters({"15"});
-    EXPECT_EQ(textOf(report), "HIGH/HIGH; LOW/LOW; /; /; /; HIGH/HIGH; HIGH/; HIGH HIGH");
+    EXPECT_EQ(textOf(report), "HIGH/HIGH; LOW/LOW; /; /; /; HIGH/HIGH; HIGH/; LOW/LOW; /; HIGH/HIGH; LOW/LOW; /; /; /; "
+                              "HIGH HIGH HIGH");
     EXPECT_THROW(
         openReport("@report\n@table t = Laboratory.dbo.tbRange\n{{#t}}{{Value | range Low Highest}}{{/}}").render(),
         Error);
 }
 
+TEST_F(Reporting, MarksByAnotherValueOnlyWhereTheFirstCannotBeMarked) {
+    sql("create table tbUnits (Entered, Low, High, Other, OtherLow, OtherHigh)");
+    sql("insert into tbUnits values ('5.2', '0', '5.2', '201.084', '0', '200'), ('<3', '0', '3.4', '', '0', '130'),"
+        " ('', '0', '5.2', '250', '0', '200'), ('7', '', '', '3', '4', '6'), ('7', '0', '5.2', 'text', '0', '200')");
+    Report report = openReport("@report\n@table t = Laboratory.dbo.tbUnits\n"
+                               "{{#t}}{{Entered | range Low High or Other OtherLow OtherHigh}}/{{/}}");
+    EXPECT_EQ(textOf(report), "//HIGH/LOW/HIGH/");
+    for (const char* faulty : {"{{#t}}{{Entered | range Low High or Missing Low High}}{{/}}",
+                               "{{#t}}{{Entered | range Low High or Other Low High or Other Low High}}{{/}}"})
+        EXPECT_THROW(openReport(QByteArray("@report\n@table t = Laboratory.dbo.tbUnits\n") + faulty).render(), Error)
+            << faulty;
+}
+
 TEST_F(Reporting, TheSignaturesStayOnOnePageWithTheLastSection) {
     constexpr double pageHeight = 400;
     const QString longSection = "<h4>LONG</h4><p>" + numbered("line ", 30).join("<br>") + "</p>";
+    // Each last section, with a text of it that must stay with its start.
+    const std::pair<QString, QString> lastSections[] = {
+        {"<h4>LAST</h4><p>last words<br>and more</p>", "and more"},
+        {"<table><tr><th>LAST</th></tr><tr><td>a row</td></tr></table><p>a note</p>", "a note"},
+        {"<h4>LAST</h4><p>its words</p><table><tr><td>a row</td></tr></table>", "its words"},
+        {longSection, ""},
+    };
     for (int lines = 1; lines < 40; ++lines) {
-        for (const QString& lastSection :
-             {QString("<h4>LAST</h4><p>last words<br>and more</p>"),
-              QString("<table><tr><th>LAST</th></tr><tr><td>a row</td></tr></table><p>a note</p>"), longSection}) {
+        for (const auto& [lastSection, lastWords] : lastSections) {
             QTextDocument document;
             document.setPageSize({500, pageHeight});
-            document.setHtml("<h4>FIRST</h4><p>" + numbered("line ", lines).join("<br>") + "</p>" + lastSection +
+            document.setHtml("<h4>FIRST</h4><p>" + numbered("line ", lines).join("<br>") +
+                             "</p><table><tr><td>first table</td></tr></table>" + lastSection +
                              "<table style=\"margin-top: 36px\"><tr><td><b><a name=\"closing\">Names</a></b><br>"
                              "Captions</td></tr></table><p>Printed by</p>");
             keepClosingWithLastSection(document);
@@ -88,8 +111,9 @@ TEST_F(Reporting, TheSignaturesStayOnOnePageWithTheLastSection) {
                 return int(document.documentLayout()->blockBoundingRect(found.block()).top() / pageHeight);
             };
             SCOPED_TRACE(QString("%1 %2").arg(lines).arg(lastSection.left(20)).toStdString());
-            if (lastSection != longSection) {
+            if (!lastWords.isEmpty()) {
                 EXPECT_EQ(pageOf("LAST"), pageOf("Names"));
+                EXPECT_EQ(pageOf(lastWords), pageOf("Names"));
             }
             EXPECT_EQ(pageOf("Names"), pageOf("Captions"));
             EXPECT_EQ(pageOf("Captions"), pageOf("Printed by"));

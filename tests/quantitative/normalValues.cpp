@@ -96,6 +96,44 @@ TEST_F(NormalValues, TheReportMarksAResultOutsideItsRangeInEitherUnit) {
     EXPECT_THAT(reportText(), Holds("Fasting Blood Sugar 6.32 HIGH mmol/L 3.9 - 5.5"));
 }
 
+// Each unit has limits of its own, rounded apart, so a result on a limit in one unit can lie beyond it in the other.
+TEST_F(NormalValues, BothUnitsCarryTheMarkOfTheUnitThatTheLaboratoryEnters) {
+    openAtResults(lipids);
+    type("5.2\n1.5\n1.6\n<3");
+    saveWith("cmdSave");
+    EXPECT_THAT(reportText(), Holds("Total Cholesterol 5.2 mmol/L < 5.2", "HDL Cholesterol 1.6 mmol/L 1.0 - 1.6",
+                                    "Total Cholesterol 201.084 mg/dL < 200", "HDL Cholesterol 61.872 mg/dL 40 - 60"));
+    EXPECT_THAT(reportText(), testing::Not(Holds("HIGH")));
+    EXPECT_THAT(reportText(), testing::Not(Holds("LDL Cholesterol mg/dL")));
+    press(Qt::Key_Escape);
+
+    open(glucose);
+    press(Qt::Key_I, Qt::ControlModifier);
+    for (int row = 1; row < find<FlexGrid>("grdRequests")->Rows(); ++row)
+        if (rowTexts("grdRequests", row)[1] == lipids)
+            clickCell("grdRequests", row, 0);
+    EXPECT_THAT(reportText(), Holds("HDL Cholesterol 1.6 mmol/L", "HDL Cholesterol 61.872 mg/dL 40 - 60"));
+    EXPECT_THAT(reportText(), testing::Not(Holds("HIGH")));
+    closeAll();
+
+    sql("update tbLabSetUp set UseConventional = '1'");
+    openAtResults(glucose);
+    type("70");
+    EXPECT_EQ(cell(1, 3).left(4), "3.88");
+    saveWith("cmdSave");
+    EXPECT_THAT(reportText(), Holds("Fasting Blood Sugar 70 mg/dL 70 - 99", "Fasting Blood Sugar 3.88"));
+    EXPECT_THAT(reportText(), testing::Not(Holds("LOW")));
+    press(Qt::Key_Escape);
+
+    // A result that the entered unit cannot mark, such as one kept from before the laboratory changed its unit, is
+    // marked by the other.
+    sql("update tbLabResultNValues set CResult = '' where RequestNum = ?", {glucose});
+    sql("update tbLabResultNValues set strResult = '3.5' where RequestNum = ?", {glucose});
+    open(glucose);
+    saveWith("cmdSave");
+    EXPECT_THAT(reportText(), Holds("Fasting Blood Sugar 3.5 LOW mmol/L"));
+}
+
 TEST_F(NormalValues, VerifiesByButtonOrByMode) {
     openAtResults(glucose);
     click("cmdVerify");
