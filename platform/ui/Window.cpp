@@ -232,6 +232,10 @@ void Window::onChoose(QComboBox* combo, std::function<void()> handler) {
 }
 
 void Window::onGotFocus(QWidget* control, std::function<void()> handler) {
+    handlers[control].gotFocus.add([handler = std::move(handler)](Qt::FocusReason) { handler(); });
+}
+
+void Window::onGotFocus(QWidget* control, std::function<void(Qt::FocusReason)> handler) {
     handlers[control].gotFocus.add(std::move(handler));
 }
 
@@ -249,6 +253,7 @@ void Window::sendTab() {
 void Window::flushTabs() {
     while (queuedTabs > 0) {
         --queuedTabs;
+        const QScopedValueRollback sent(sendingTab, true);
         if (isVisible() && focusWidget())
             dispatchKey(focusWidget(), QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
     }
@@ -356,7 +361,7 @@ void Window::trackFocus(QWidget* control, const QFocusEvent& event) {
     if (event.gotFocus() && reason == Qt::ShortcutFocusReason)
         QTimer::singleShot(0, this, &Window::settleFocus);
     if (const auto found = handlers.find(control); found != handlers.end())
-        guarded([&] { event.gotFocus() ? found->second.gotFocus() : found->second.lostFocus(); });
+        guarded([&] { event.gotFocus() ? found->second.gotFocus(reason) : found->second.lostFocus(); });
 }
 
 bool Window::validate() {
