@@ -1,5 +1,7 @@
 #include "platform/ui/Window.h"
 
+#include "platform/ui/navigation.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -110,9 +112,8 @@ void Window::showModal() {
         stops = withOrder(stops, order);
     for (qsizetype index = 1; index < stops.size(); ++index)
         QWidget::setTabOrder(stops[index - 1], stops[index]);
-    for (QWidget* stop : stops)
-        if (!focusWidget() && stop->isEnabled() && stop->isVisibleTo(this))
-            stop->setFocus(Qt::TabFocusReason);
+    if (QWidget* first = focusWidget() ? nullptr : firstShownStop(stops))
+        first->setFocus(Qt::TabFocusReason);
 
     qApp->installEventFilter(this);
     execInFront(*this);
