@@ -14,13 +14,15 @@ bool isAsSaved(PickerPair pickers) {
     return saved.isValid() && pickers.toMinute() == saved;
 }
 
-bool Check_SampleNumber(const Window& window, const TextBox* box, const SampleNumberRule& rule) {
+/// Only Enter, by itself or by the Tab that it sends, leads on to the window's own next field; Tab and Shift+Tab go
+/// their way, so that both visit the same fields.
+bool Check_SampleNumber(const Window& window, const TextBox* box, const SampleNumberRule& rule, bool byEnter) {
     if (trimBlanks(box->text()).isEmpty()) {
         showMessage(QString("You have to fill-in the %1 first.").arg(rule.name), QMessageBox::Information,
                     "Incomplete Data");
         return false;
     }
-    if (rule.thenFocus && rule.thenFocus->isVisibleTo(&window) && rule.thenFocus->isEnabled())
+    if (byEnter && rule.thenFocus && rule.thenFocus->isVisibleTo(&window) && rule.thenFocus->isEnabled())
         rule.thenFocus->setFocus(Qt::TabFocusReason);
     return true;
 }
@@ -90,10 +92,10 @@ void growWithFocus(Window& window, MultiLineBox* box, RemarksHeights heights) {
 }
 
 void attachSampleNumberCheck(Window& window, TextBox* box, SampleNumberRule rule) {
-    window.onValidate(box, [=, &window] { return Check_SampleNumber(window, box, rule); });
+    window.onValidate(box, [=, &window] { return Check_SampleNumber(window, box, rule, window.isSentTab()); });
     const auto onEnter = [=, &window] {
         if (rule.onEnter != SampleNumberRule::MoveOn)
-            Check_SampleNumber(window, box, rule);
+            Check_SampleNumber(window, box, rule, true);
         if (rule.onEnter != SampleNumberRule::CheckOnly)
             window.sendTab();
     };

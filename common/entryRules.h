@@ -36,7 +36,7 @@ void growWithFocus(Window& window, MultiLineBox* box, RemarksHeights heights = {
 struct SampleNumberRule {
     enum OnEnter { MoveOn, CheckOnly, CheckThenTab };
 
-    /// Where the focus goes after a good number; null leaves it on its way.
+    /// Where Enter leads after a good number; null leaves it on its way, as Tab always does.
     QWidget* thenFocus = nullptr;
     OnEnter onEnter = MoveOn;
     /// What the message calls the number.

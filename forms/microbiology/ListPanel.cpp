@@ -3,6 +3,7 @@
 #include "core/SharedState.h"
 #include "forms/microbiology/lists.h"
 #include "platform/data/formats.h"
+#include "platform/ui/navigation.h"
 
 #include <QToolButton>
 

@@ -3,6 +3,7 @@
 #include "core/SharedState.h"
 #include "platform/automation/errors.h"
 #include "platform/data/formats.h"
+#include "platform/ui/navigation.h"
 
 namespace ostravel {
 
@@ -23,7 +24,7 @@ OrganismPicker::OrganismPicker(Window& window, ControlArray<TextBox> organisms, 
 
     for (int index = 0; index < txtOrg.size(); ++index) {
         txtOrg[index]->setReadOnly(true);
-        window.onGotFocus(txtOrg[index], [this, index] { open(index); });
+        window.onGotFocus(txtOrg[index], [this, index](Qt::FocusReason reason) { enter(index, reason); });
         window.onGotFocus(txtOrgComment[index], [this] { close(); });
     }
     on(txtBacteria, &QLineEdit::textChanged, [this] {
@@ -59,7 +60,23 @@ void OrganismPicker::Fill_Organisms(const QString& strFilter) {
         cmdEdit->setEnabled(false);
 }
 
-void OrganismPicker::open(int index) {
+void OrganismPicker::enter(int index, Qt::FocusReason reason) {
+    if (reason != Qt::BacktabFocusReason)
+        return open(index, txtBacteria);
+    // Shift+Tab leads back through the picker from its last button, and from its search box on past the organism.
+    if (pctBacteria->isHidden() || intOrgIndex != index)
+        return open(index, lastReachable());
+    close();
+    focusNextStop(txtOrg[index], false);
+}
+
+QWidget* OrganismPicker::lastReachable() const {
+    const QWidgetList stops = tabStops(pctBacteria);
+    const auto last = std::find_if(stops.rbegin(), stops.rend(), [](const QWidget* stop) { return stop->isEnabled(); });
+    return last == stops.rend() ? txtBacteria : *last;
+}
+
+void OrganismPicker::open(int index, QWidget* focus) {
     intOrgIndex = index;
     lblOrganism->setText(QString("ORGANISM %1").arg(index + 1));
     pctBacteria->show();
@@ -67,7 +84,7 @@ void OrganismPicker::open(int index) {
     const QWidgetList stops{txtOrg[index], txtBacteria, lstBacteria, cmdAdd, cmdEdit, cmdNone};
     for (qsizetype stop = 1; stop < stops.size(); ++stop)
         QWidget::setTabOrder(stops[stop - 1], stops[stop]);
-    txtBacteria->setFocus();
+    focus->setFocus();
 }
 
 void OrganismPicker::close() {

@@ -20,7 +20,10 @@ public:
 private:
     enum Column { Code, Description };
 
-    void open(int index);
+    /// The organism box `index` has the focus, which came for `reason`.
+    void enter(int index, Qt::FocusReason reason);
+    void open(int index, QWidget* focus);
+    QWidget* lastReachable() const;
     void close();
     void Choose_Selected();
     void Set_Organism(const QString& name);

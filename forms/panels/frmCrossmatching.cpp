@@ -1,6 +1,7 @@
 #include "common/ResultForm.h"
 #include "forms/panels/choosers.h"
 #include "forms/windows.h"
+#include "platform/ui/navigation.h"
 
 namespace ostravel {
 
@@ -59,6 +60,7 @@ public:
 private:
     void Form_Load() override;
     void Preset_UnitDates(const QDateTime& now);
+    void leadThroughComponentAndBack();
     bool isBloodTyping() const { return state.strFormType == "X" && state.strValueType == "2"; }
     QString bloodTypeText(const QString& abo, const QString& rh) const;
 
@@ -81,6 +83,8 @@ private:
     Label* lblResult = add<Label>("lblResult(0)", "INTERPRETATION :");
     Frame* fraBloodTyping = add<Frame>("fraBloodTyping", "Agglutination Grading Reactions");
     Frame* fraCrossmatch = add<Frame>("fraCrossmatch(1)");
+    /// Enter has led from the major interpretation to the component, and is to lead back.
+    bool onComponentDetour = false;
 
     // Never shown.
     Label* lblQoute = add<Label>("lblQoute", "\"");
@@ -113,10 +117,27 @@ frmCrossmatching::frmCrossmatching()
     attachSampleNumberCheck(*this, txtAccNum, {submitted.date, SampleNumberRule::CheckThenTab});
     moveOnWithEnter(*this, {submitted.date, submitted.time, finished.date, finished.time, lra.date, lra.time,
                             txtBloodType, txtMethod});
-    // This box's own rule comes first, and keeps Enter from the general one.
-    focusWithEnter(*this, txtResult[MajorInterpretation], cboComponent);
+    leadThroughComponentAndBack();
     moveOnWithEnter(*this, txtResult);
     cmdExam->setObjectName("cmdExam(0)");
+}
+
+void frmCrossmatching::leadThroughComponentAndBack() {
+    // Enter in the major interpretation turns to the component list, and Enter there to its box. From the box, Enter
+    // goes back on to the field after the interpretation: else the road would come round to the interpretation again
+    // and never reach Save. These rules come before the general one, and keep Enter from it.
+    onKey(txtResult[MajorInterpretation], Qt::Key_Return, [this] {
+        onComponentDetour = true;
+        cboComponent->setFocus(Qt::TabFocusReason);
+    });
+    onKeyDown(txtResult[Component], [this](Key& key) {
+        key.consumed = key.isEnter() && onComponentDetour;
+        if (key.consumed)
+            focusNextStop(txtResult[MajorInterpretation], true);
+    });
+    onLostFocus(cboComponent,
+                [this] { onComponentDetour = onComponentDetour && focusWidget() == txtResult[Component]; });
+    onLostFocus(txtResult[Component], [this] { onComponentDetour = false; });
 }
 
 ComboBox* frmCrossmatching::addList(const QString& name, const QStringList& items) {

@@ -1,5 +1,7 @@
 #include "platform/ui/Window.h"
 
+#include "platform/ui/navigation.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -110,9 +112,8 @@ void Window::showModal() {
         stops = withOrder(stops, order);
     for (qsizetype index = 1; index < stops.size(); ++index)
         QWidget::setTabOrder(stops[index - 1], stops[index]);
-    for (QWidget* stop : stops)
-        if (!focusWidget() && stop->isEnabled() && stop->isVisibleTo(this))
-            stop->setFocus(Qt::TabFocusReason);
+    if (QWidget* first = focusWidget() ? nullptr : firstShownStop(stops))
+        first->setFocus(Qt::TabFocusReason);
 
     qApp->installEventFilter(this);
     execInFront(*this);
@@ -232,6 +233,10 @@ void Window::onChoose(QComboBox* combo, std::function<void()> handler) {
 }
 
 void Window::onGotFocus(QWidget* control, std::function<void()> handler) {
+    handlers[control].gotFocus.add([handler = std::move(handler)](Qt::FocusReason) { handler(); });
+}
+
+void Window::onGotFocus(QWidget* control, std::function<void(Qt::FocusReason)> handler) {
     handlers[control].gotFocus.add(std::move(handler));
 }
 
@@ -249,6 +254,7 @@ void Window::sendTab() {
 void Window::flushTabs() {
     while (queuedTabs > 0) {
         --queuedTabs;
+        const QScopedValueRollback sent(sendingTab, true);
         if (isVisible() && focusWidget())
             dispatchKey(focusWidget(), QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
     }
@@ -356,7 +362,7 @@ void Window::trackFocus(QWidget* control, const QFocusEvent& event) {
     if (event.gotFocus() && reason == Qt::ShortcutFocusReason)
         QTimer::singleShot(0, this, &Window::settleFocus);
     if (const auto found = handlers.find(control); found != handlers.end())
-        guarded([&] { event.gotFocus() ? found->second.gotFocus() : found->second.lostFocus(); });
+        guarded([&] { event.gotFocus() ? found->second.gotFocus(reason) : found->second.lostFocus(); });
 }
 
 bool Window::validate() {

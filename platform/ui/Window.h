@@ -73,10 +73,13 @@ public:
     /// The user has chosen an item of the list, possibly the same one again.
     void onChoose(QComboBox* combo, std::function<void()> handler);
     void onGotFocus(QWidget* control, std::function<void()> handler);
+    void onGotFocus(QWidget* control, std::function<void(Qt::FocusReason)> handler);
     void onLostFocus(QWidget* control, std::function<void()> handler);
 
     /// Queues a Tab, which acts as a typed one once the current key has been handled.
     void sendTab();
+    /// Whether the Tab being handled is one that `sendTab` queued, as Enter does, rather than a typed one.
+    bool isSentTab() const { return sendingTab; }
 
     void done(int result) override;
 
@@ -102,7 +105,7 @@ private:
     struct Handlers {
         Event<Key&> keyDown;
         Event<QChar&> keyPress;
-        Event<> gotFocus;
+        Event<Qt::FocusReason> gotFocus;
         Event<> lostFocus;
         std::function<bool()> accepts;
     };
@@ -135,6 +138,7 @@ private:
     bool loaded = false;
     bool delivering = false;
     bool dispatching = false;
+    bool sendingTab = false;
     /// A Tab or Shift+Tab is being delivered, and has not yet moved the focus.
     bool tabbing = false;
 };

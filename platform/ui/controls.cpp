@@ -148,14 +148,8 @@ QSize Frame::minimumSizeHint() const {
 
 bool Frame::event(QEvent* event) {
     // The access key leads to the first control. Qt's own choice depends on the order in which they were made.
-    if (event->type() == QEvent::Shortcut) {
-        for (QWidget* stop : tabStops(this)) {
-            if (stop->isVisible() && stop->isEnabled()) {
-                stop->setFocus(Qt::ShortcutFocusReason);
-                return true;
-            }
-        }
-    }
+    if (event->type() == QEvent::Shortcut && focusFirstStop(this, Qt::ShortcutFocusReason))
+        return true;
     return QGroupBox::event(event);
 }
 
@@ -188,8 +182,7 @@ void Tabs::turnTo(int page) {
 }
 
 void Tabs::focusFirstField() {
-    if (QWidget* stop = firstReachableStop(currentWidget()))
-        stop->setFocus(Qt::TabFocusReason);
+    focusFirstStop(currentWidget(), Qt::TabFocusReason);
 }
 
 bool opensDropDown(int key, Qt::KeyboardModifiers modifiers) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/controls.h"
-#include "platform/ui/navigation.h"
 
 #include <QLayout>
 #include <QStyle>

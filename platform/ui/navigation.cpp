@@ -75,6 +75,23 @@ QWidget* firstReachableStop(QWidget* container) {
     return nullptr;
 }
 
+QWidget* firstShownStop(const QWidgetList& stops) {
+    for (QWidget* stop : stops)
+        if (isReachable(stop) && stop->isVisibleTo(stop->window()))
+            return stop;
+    return nullptr;
+}
+
+bool focusFirstStop(QWidget* container, Qt::FocusReason reason) {
+    QWidget* stop = firstReachableStop(container);
+    if (!stop)
+        return false;
+    showPagesOf(stop);
+    stop->setFocus(reason);
+    scrollIntoView(stop);
+    return true;
+}
+
 QTabWidget* pagesAround(const QWidget* widget) {
     return around<QTabWidget>(widget);
 }

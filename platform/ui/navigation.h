@@ -13,6 +13,11 @@ QWidgetList tabStops(QWidget* container);
 bool isReachable(const QWidget* stop);
 /// The first tab stop of `container` that the user can reach, or null.
 QWidget* firstReachableStop(QWidget* container);
+/// The first of `stops` that the user can reach without turning a page, or null.
+QWidget* firstShownStop(const QWidgetList& stops);
+/// Gives the focus to the first tab stop of `container` that the user can reach, turning to its page. False where
+/// there is none.
+bool focusFirstStop(QWidget* container, Qt::FocusReason reason);
 
 /// The nearest pages that hold `widget` inside its window, or null.
 QTabWidget* pagesAround(const QWidget* widget);

@@ -121,6 +121,12 @@ TEST_F(Crossmatching, IsFilledWithTheKeyboardAlone) {
     type("\n");
     EXPECT_EQ(focus(), box(1));
     EXPECT_EQ(text(box(1)), "WHOLE BLOOD");
+    // From there Enter goes back to where it turned aside, and the road goes on to Save.
+    type("\n");
+    EXPECT_EQ(focus(), box(21));
+    click(box(1));
+    type("\n");
+    EXPECT_EQ(focus(), box(2));
 }
 
 TEST_F(Crossmatching, WritesAUnitDateOnlyWhenTheUserTurnsToItsCalendar) {

@@ -27,36 +27,69 @@ protected:
     }
 
     bool isButton(const QString& name) const { return frontWidget()->findChild<QAbstractButton*>(name); }
+
+    /// Opens the window with its moments apart, and types a sample number where it has a box for one. A panel without
+    /// one starts where the window puts the focus.
+    void openAtTheFirstField() {
+        openWindow();
+        setHeaderMoments();
+        if (const QString number = sampleNumberBox(); !number.isEmpty())
+            enter(number, "S-1");
+    }
 };
 
 // Enter moves on as Tab does. Where Enter has another task (a button, a box whose Enter does nothing, a line break in
-// a box of several lines, a way back to a list) the user goes on with Tab; a search that Enter opens is closed again.
-TEST_P(KeyboardRoad, EnterFromTheSampleNumberReachesSaveBeforeAnyButtonThatVerifies) {
-    openWindow();
-    setHeaderMoments();
-    // A panel without a sample number starts where the window puts the focus.
-    const QString number = sampleNumberBox();
-    if (!number.isEmpty())
-        enter(number, "S-1");
+// a box of several lines) the user goes on with Tab; a search that Enter opens is closed again. Enter may turn aside
+// and come back, and a search that serves several boxes comes with each, but a road that walks a stretch again is a
+// circle that never ends.
+TEST_P(KeyboardRoad, EnterFromTheFirstFieldReachesSaveBeforeAnyButtonThatVerifies) {
+    openAtTheFirstField();
 
     const QString window = layout().window;
     QStringList road{focus()};
-    QSet<QString> enterLeadsBack;
-    for (int step = 0; step < 300 && focus() != "cmdSave"; ++step) {
+    QSet<QString> stretches;
+    while (focus() != "cmdSave") {
         const QString from = focus();
         ASSERT_FALSE(isVerifying(from)) << road.join(" > ").toStdString();
-        const bool byTab = isButton(from) || enterLeadsBack.contains(from);
-        press(byTab ? Qt::Key_Tab : Qt::Key_Return);
+        press(isButton(from) ? Qt::Key_Tab : Qt::Key_Return);
         for (int closed = 0; closed < 5 && front() != window; ++closed)
             front() == "message" ? (void)dismiss() : closeWindow();
         ASSERT_EQ(front(), window) << road.join(" > ").toStdString();
-        if (focus() == from && !byTab)
+        if (focus() == from)
             press(Qt::Key_Tab);
-        else if (!byTab && road.contains(focus()))
-            enterLeadsBack << from;
         road << focus();
+        const QString stretch = road.mid(road.size() - 3).join(" > ");
+        ASSERT_FALSE(stretches.contains(stretch)) << road.join(" > ").toStdString();
+        stretches << stretch;
     }
-    EXPECT_EQ(focus(), "cmdSave") << road.join(" > ").toStdString();
+}
+
+// Tab and Shift+Tab lead round the whole window, through every page, and back to the first field: each field once,
+// the one the other's way back. The organism search comes with each organism box that opens it.
+TEST_P(KeyboardRoad, TabAndShiftTabVisitTheSameFieldsOnceInOppositeOrders) {
+    const QStringList organismSearch{"txtBacteria", "lstBacteria", "cmdAdd", "cmdEdit", "cmdNone"};
+    openAtTheFirstField();
+    const QString first = focus();
+    const auto round = [&](Qt::KeyboardModifiers modifiers) {
+        click(first);
+        QStringList visited{first};
+        for (int step = 0; step < 300 && (step == 0 || focus() != first); ++step) {
+            press(Qt::Key_Tab, modifiers);
+            EXPECT_EQ(front(), layout().window) << visited.join(" > ").toStdString();
+            if (front() != layout().window)
+                break;
+            EXPECT_TRUE(focus() == first || !visited.contains(focus()) || organismSearch.contains(focus()))
+                << (visited << focus()).join(" > ").toStdString();
+            visited << focus();
+        }
+        EXPECT_EQ(focus(), first) << visited.join(" > ").toStdString();
+        return visited;
+    };
+
+    const QStringList forward = round({});
+    QStringList backward = round(Qt::ShiftModifier);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(forward, backward);
 }
 
 // Moments are stored to the minute, so the received or LRA time can come back equal to the reported one.
