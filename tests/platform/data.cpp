@@ -6,11 +6,28 @@
 namespace ostravel {
 namespace {
 
-TEST(Formats, TheTestsRunInADayFirstDecimalCommaLocale) {
-    EXPECT_EQ(QLocale().toString(QDate(2026, 1, 2), QLocale::ShortFormat) + ' ' + QLocale().toString(1.5),
-              "02.01.26 1,5");
-    // The C library's too, which SQLite reads some numbers with: the locale must be installed.
-    EXPECT_STREQ(localeconv()->decimal_point, ",");
+TEST(Formats, TheTestsRunInTheLocaleThatTheyWereStartedIn) {
+    // A run in a given locale proves nothing unless that locale is installed and reaches the tests.
+    const std::string inEffect = setlocale(LC_ALL, nullptr);
+    if (const QByteArray started = qgetenv("LC_ALL"); !started.isEmpty()) {
+        EXPECT_EQ(inEffect, started.toStdString());
+    }
+    const char* fromEnvironment = setlocale(LC_ALL, "");
+    ASSERT_NE(fromEnvironment, nullptr) << "The locale that the tests were started in is not installed.";
+    EXPECT_EQ(inEffect, fromEnvironment);
+    EXPECT_EQ(QLocale::system().name(), QLocale(setlocale(LC_NUMERIC, nullptr)).name());
+}
+
+TEST(Formats, NumbersAndMomentsIgnoreTheLocale) {
+    for (const char* locale : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const InLocale workstation(locale);
+        EXPECT_EQ(numberText(1.5), "1.5");
+        EXPECT_EQ(parseNumber("1.5"), 1.5);
+        EXPECT_EQ(parseNumber("1,5"), std::nullopt);
+        EXPECT_EQ(dateTimeText(wallClock({2026, 1, 2}, {13, 5})), "01/02/2026 01:05 PM");
+        EXPECT_EQ(parseDateTime("1/2/2026 1:05:09 pm"), wallClock({2026, 1, 2}, {13, 5, 9}));
+    }
 }
 
 TEST(Formats, MomentsUseTheTwelveHourClockAndReadBack) {
