@@ -233,7 +233,7 @@ void EmbeddedBackend::useRollbackJournal(const QString& path) {
 }
 
 bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how) {
-    const QString target = QFileInfo(path).absoluteFilePath();
+    const QString target = resolvedPath(path);
     const auto cannotCreate = [&](const QString& reason) {
         fail(Error::DatabaseFailed, "Cannot create the database " + path + ": " + reason);
     };
@@ -278,6 +278,12 @@ bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths
     }
     if (!file.rename(target)) {
         file.remove();
+        // A program that took no lock by this path, such as one that reached the folder through another mount.
+        if (QFileInfo::exists(target)) {
+            if (how.keepExisting)
+                return false;
+            cannotCreate("another program made it meanwhile");
+        }
         cannotCreate(file.errorString());
     }
     return true;
