@@ -38,13 +38,13 @@ QString ownerOf(const QString& path) {
     return owner;
 }
 
-/// The program that holds the lock on the open file, as the kernel tells it; else what the file says of its owner.
+/// The program that holds the lock on the open file, as the kernel tells it; else, as for a program on another
+/// workstation, what the file says of its owner.
 QString holderOf(int descriptor, const QString& path) {
     struct stat opened {};
     QFile locks("/proc/locks");
     if (fstat(descriptor, &opened) == 0 && locks.open(QIODevice::ReadOnly)) {
-        // "1: FLOCK  ADVISORY  WRITE 4242 fe:00:10952810 0 EOF"; a program that waits for the lock has "->" in its
-        // line.
+        // "1: FLOCK  ADVISORY  WRITE 4242 fe:00:10952810 0 EOF"; the line of a program that waits has "->" first.
         const QByteArray file = QString("%1:%2:%3")
                                     .arg(major(opened.st_dev), 2, 16, QChar('0'))
                                     .arg(minor(opened.st_dev), 2, 16, QChar('0'))
