@@ -6,16 +6,28 @@
 namespace ostravel {
 namespace {
 
+/// A variable of the environment as this program was started, whatever has been changed in it since.
+QByteArray startedWith(const QByteArray& name) {
+    QFile environment("/proc/self/environ");
+    EXPECT_TRUE(environment.open(QIODevice::ReadOnly));
+    for (const QByteArray& variable : environment.readAll().split('\0'))
+        if (variable.startsWith(name + '='))
+            return variable.mid(name.size() + 1);
+    return {};
+}
+
 TEST(Formats, TheTestsRunInTheLocaleThatTheyWereStartedIn) {
     // A run in a given locale proves nothing unless that locale is installed and reaches the tests.
-    const std::string inEffect = setlocale(LC_ALL, nullptr);
-    if (const QByteArray started = qgetenv("LC_ALL"); !started.isEmpty()) {
-        EXPECT_EQ(inEffect, started.toStdString());
+    const QByteArray all = startedWith("LC_ALL");
+    for (const auto& [category, name] : {std::pair(LC_CTYPE, "LC_CTYPE"), std::pair(LC_NUMERIC, "LC_NUMERIC")}) {
+        QByteArray started = all;
+        for (const QByteArray& next : {startedWith(name), startedWith("LANG"), QByteArray("C")})
+            started = started.isEmpty() ? next : started;
+        EXPECT_EQ(std::string(setlocale(category, nullptr)), started.toStdString()) << name;
     }
-    const char* fromEnvironment = setlocale(LC_ALL, "");
-    ASSERT_NE(fromEnvironment, nullptr) << "The locale that the tests were started in is not installed.";
-    EXPECT_EQ(inEffect, fromEnvironment);
-    EXPECT_EQ(QLocale::system().name(), QLocale(setlocale(LC_NUMERIC, nullptr)).name());
+    if (!all.isEmpty()) {
+        EXPECT_EQ(QLocale::system().name(), QLocale(all).name());
+    }
 }
 
 TEST(Formats, NumbersAndMomentsIgnoreTheLocale) {
