@@ -74,8 +74,11 @@ bool sameFile(int descriptor, const QString& path) {
 QString resolvedPath(const QString& path) {
     QFileInfo file(path);
     // As many links as the system itself follows.
-    for (int followed = 0; file.isSymLink() && followed < 40; ++followed)
+    for (int followed = 0; file.isSymLink(); ++followed) {
+        if (followed == 40)
+            return {};
         file.setFile(file.symLinkTarget());
+    }
     const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
     return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
 }

@@ -8,7 +8,8 @@
 namespace ostravel {
 
 /// The file that `path` names once every link on the way to it is followed, whether or not that file exists yet.
-/// Programs that are given different paths to one file take one lock by it.
+/// Programs that are given different paths to one file take one lock by it. Empty when the links lead round in a
+/// circle.
 QString resolvedPath(const QString& path);
 
 /// A lock file that keeps two programs from making one file at once. The kernel holds the lock for as long as the

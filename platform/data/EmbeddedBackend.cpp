@@ -233,10 +233,12 @@ void EmbeddedBackend::useRollbackJournal(const QString& path) {
 }
 
 bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how) {
-    const QString target = resolvedPath(path);
     const auto cannotCreate = [&](const QString& reason) {
         fail(Error::DatabaseFailed, "Cannot create the database " + path + ": " + reason);
     };
+    const QString target = resolvedPath(path);
+    if (target.isEmpty())
+        cannotCreate("the links that lead to it go round in a circle");
     // A program killed while it made the file leaves its draft behind, which the next one clears.
     std::optional<CreationLock> lock;
     try {

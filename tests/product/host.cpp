@@ -115,11 +115,16 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
     createDemonstrationDatabase(damaged);
     Connection::to({"sqlite:" + damaged})->query("drop table tbLabResultHcodes");
 
+    const QString circle = home.filePath("circle.db");
+    QFile::link("round.db", circle);
+    QFile::link("circle.db", home.filePath("round.db"));
+
     const std::tuple<QStringList, bool, const char*> cases[] = {
         {{"99999"}, true, "no request 99999"},
         {{" 99999\t"}, true, "no request 99999."},
         {{"--database", notes.fileName(), "50001"}, true, "not a database"},
         {{"--database", home.filePath("no/folder.db")}, true, "Cannot create the database"},
+        {{"--database", circle}, true, "the links that lead to it go round in a circle"},
         {{"--panel", "x", "50001"}, true, "whole number"},
         {{"--database", damaged, "50001"}, true, "no such table: tbLabResultHcodes"},
         {{"--nonsense"}, true, "Unknown option"},
