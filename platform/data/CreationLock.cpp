@@ -3,8 +3,10 @@
 #include "platform/automation/errors.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
 
@@ -13,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace ostravel {
@@ -35,6 +38,26 @@ QString ownerOf(const QString& path) {
     return owner;
 }
 
+/// The program that holds the lock on the open file, as the kernel tells it; else, as for a program on another
+/// workstation, what the file says of its owner.
+QString holderOf(int descriptor, const QString& path) {
+    struct stat opened {};
+    QFile locks("/proc/locks");
+    if (fstat(descriptor, &opened) == 0 && locks.open(QIODevice::ReadOnly)) {
+        // "1: FLOCK  ADVISORY  WRITE 4242 fe:00:10952810 0 EOF"; the line of a program that waits has "->" first.
+        const QByteArray file = QString("%1:%2:%3")
+                                    .arg(major(opened.st_dev), 2, 16, QChar('0'))
+                                    .arg(minor(opened.st_dev), 2, 16, QChar('0'))
+                                    .arg(opened.st_ino)
+                                    .toLatin1();
+        for (const QByteArray& line : locks.readAll().split('\n'))
+            if (const QList<QByteArray> fields = line.simplified().split(' ');
+                fields.size() >= 6 && fields[1] == "FLOCK" && fields[5] == file)
+                return "program " + fields[4];
+    }
+    return ownerOf(path);
+}
+
 bool sameFile(int descriptor, const QString& path) {
     struct stat opened {};
     struct stat named {};
@@ -48,11 +71,23 @@ bool sameFile(int descriptor, const QString& path) {
 
 } // namespace
 
+QString resolvedPath(const QString& path) {
+    QFileInfo file(path);
+    // As many links as the system itself follows.
+    for (int followed = 0; file.isSymLink(); ++followed) {
+        if (followed == 40)
+            return {};
+        file.setFile(file.symLinkTarget());
+    }
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
+}
+
 CreationLock::CreationLock(const QString& path, std::chrono::milliseconds patience, const Waiting& waiting)
     : path(path) {
     const QByteArray name = QFile::encodeName(path);
     QElapsedTimer waited;
-    QString owner;
+    QString holder;
     bool announced = false;
     for (;;) {
         descriptor = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -68,16 +103,17 @@ CreationLock::CreationLock(const QString& path, std::chrono::milliseconds patien
             errno = cause;
             failWithErrno("cannot lock " + path);
         }
-        close(descriptor);
-        descriptor = -1;
-
-        // Each owner gets the whole patience: a killed one's successor starts afresh.
-        if (const QString holder = ownerOf(path); holder != owner || !waited.isValid()) {
-            owner = holder;
+        // Each owner gets the whole patience: a killed one's successor starts afresh, whatever its file says.
+        if (const QString now = holderOf(descriptor, path); now != holder || !waited.isValid()) {
+            holder = now;
             waited.start();
             announced = false;
         }
+        close(descriptor);
+        descriptor = -1;
+
         // An owner writes itself into the file as soon as it has the lock; one that has not may have been stopped.
+        const QString owner = ownerOf(path);
         const QString named = owner.isEmpty() ? "another program" : owner;
         if (!announced && (!owner.isEmpty() || waited.elapsed() >= 500)) {
             announced = true;

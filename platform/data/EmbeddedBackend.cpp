@@ -233,10 +233,12 @@ void EmbeddedBackend::useRollbackJournal(const QString& path) {
 }
 
 bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how) {
-    const QString target = QFileInfo(path).absoluteFilePath();
     const auto cannotCreate = [&](const QString& reason) {
         fail(Error::DatabaseFailed, "Cannot create the database " + path + ": " + reason);
     };
+    const QString target = resolvedPath(path);
+    if (target.isEmpty())
+        cannotCreate("the links that lead to it go round in a circle");
     // A program killed while it made the file leaves its draft behind, which the next one clears.
     std::optional<CreationLock> lock;
     try {
@@ -278,6 +280,12 @@ bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths
     }
     if (!file.rename(target)) {
         file.remove();
+        // A program that took no lock by this path, such as one that reached the folder through another mount.
+        if (QFileInfo::exists(target)) {
+            if (how.keepExisting)
+                return false;
+            cannotCreate("another program made it meanwhile");
+        }
         cannotCreate(file.errorString());
     }
     return true;

@@ -33,8 +33,10 @@ QString odbcConnectionString(const DataSource& source) {
                                : setting("Server", host) + setting("Port", port.isEmpty() ? "1433" : port);
     const QString logon = source.user.isEmpty() ? setting("Trusted_Connection", "Yes")
                                                 : setting("UID", source.user) + setting("PWD", source.password);
-    // The language makes the server read dates as month/day/year, whatever the logon's own is.
-    return "Driver=FreeTDS;TDS_Version=7.4;ClientCharset=UTF-8;Language=us_english;TextSize=2147483647;" + server +
+    // The language makes the server read dates as month/day/year, whatever the logon's own is. Each keyword is
+    // spelled as the driver manager or the driver spells it: they ignore case by the locale's rules, by which a
+    // Turkish workstation's "i" is no lower-case "I".
+    return "DRIVER=FreeTDS;TDS_Version=7.4;ClientCharset=UTF-8;Language=us_english;TextSize=2147483647;" + server +
            setting("Database", source.database) + logon;
 }
 

@@ -6,11 +6,40 @@
 namespace ostravel {
 namespace {
 
-TEST(Formats, TheTestsRunInADayFirstDecimalCommaLocale) {
-    EXPECT_EQ(QLocale().toString(QDate(2026, 1, 2), QLocale::ShortFormat) + ' ' + QLocale().toString(1.5),
-              "02.01.26 1,5");
-    // The C library's too, which SQLite reads some numbers with: the locale must be installed.
-    EXPECT_STREQ(localeconv()->decimal_point, ",");
+/// A variable of the environment as this program was started, whatever has been changed in it since.
+QByteArray startedWith(const QByteArray& name) {
+    QFile environment("/proc/self/environ");
+    EXPECT_TRUE(environment.open(QIODevice::ReadOnly));
+    for (const QByteArray& variable : environment.readAll().split('\0'))
+        if (variable.startsWith(name + '='))
+            return variable.mid(name.size() + 1);
+    return {};
+}
+
+TEST(Formats, TheTestsRunInTheLocaleThatTheyWereStartedIn) {
+    // A run in a given locale proves nothing unless that locale is installed and reaches the tests.
+    const QByteArray all = startedWith("LC_ALL");
+    for (const auto& [category, name] : {std::pair(LC_CTYPE, "LC_CTYPE"), std::pair(LC_NUMERIC, "LC_NUMERIC")}) {
+        QByteArray started = all;
+        for (const QByteArray& next : {startedWith(name), startedWith("LANG"), QByteArray("C")})
+            started = started.isEmpty() ? next : started;
+        EXPECT_EQ(std::string(setlocale(category, nullptr)), started.toStdString()) << name;
+    }
+    if (!all.isEmpty()) {
+        EXPECT_EQ(QLocale::system().name(), QLocale(all).name());
+    }
+}
+
+TEST(Formats, NumbersAndMomentsIgnoreTheLocale) {
+    for (const char* locale : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const InLocale workstation(locale);
+        EXPECT_EQ(numberText(1.5), "1.5");
+        EXPECT_EQ(parseNumber("1.5"), 1.5);
+        EXPECT_EQ(parseNumber("1,5"), std::nullopt);
+        EXPECT_EQ(dateTimeText(wallClock({2026, 1, 2}, {13, 5})), "01/02/2026 01:05 PM");
+        EXPECT_EQ(parseDateTime("1/2/2026 1:05:09 pm"), wallClock({2026, 1, 2}, {13, 5, 9}));
+    }
 }
 
 TEST(Formats, MomentsUseTheTwelveHourClockAndReadBack) {

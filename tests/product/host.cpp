@@ -1,10 +1,14 @@
 #include "database/demonstration.h"
 #include "platform/automation/errors.h"
+#include "server/errorOf.h"
 #include "support/LabTest.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSysInfo>
+#include <QThread>
+
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -111,11 +115,16 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
     createDemonstrationDatabase(damaged);
     Connection::to({"sqlite:" + damaged})->query("drop table tbLabResultHcodes");
 
+    const QString circle = home.filePath("circle.db");
+    QFile::link("round.db", circle);
+    QFile::link("circle.db", home.filePath("round.db"));
+
     const std::tuple<QStringList, bool, const char*> cases[] = {
         {{"99999"}, true, "no request 99999"},
         {{" 99999\t"}, true, "no request 99999."},
         {{"--database", notes.fileName(), "50001"}, true, "not a database"},
         {{"--database", home.filePath("no/folder.db")}, true, "Cannot create the database"},
+        {{"--database", circle}, true, "the links that lead to it go round in a circle"},
         {{"--panel", "x", "50001"}, true, "whole number"},
         {{"--database", damaged, "50001"}, true, "no such table: tbLabResultHcodes"},
         {{"--nonsense"}, true, "Unknown option"},
@@ -162,6 +171,30 @@ TEST_F(Host, HostsStartedTogetherOnAMissingDatabaseAllOpenTheOneThatIsMade) {
         for (const auto& host : hosts)
             expectOpened(*host);
         EXPECT_THAT(files(), ElementsAre("lab.db"));
+    }
+}
+
+TEST_F(Host, HostsStartedTogetherThroughLinksAndTheTargetAllOpenTheOneThatIsMade) {
+    ASSERT_TRUE(made.mkpath("."));
+    // Links that lead to the database before it is made.
+    ASSERT_TRUE(QFile::link("lab.db", made.filePath("by-name.db")));
+    ASSERT_TRUE(QFile::link(database(), made.filePath("by-path.db")));
+    ASSERT_TRUE(QFile::link("by-name.db", made.filePath("to-a-link.db")));
+    ASSERT_TRUE(QFile::link(made.path(), home.filePath("folder")));
+    const QString paths[] = {made.filePath("by-name.db"), made.filePath("by-path.db"), made.filePath("to-a-link.db"),
+                             home.filePath("folder/lab.db"), home.filePath("folder/by-name.db")};
+    for (int round = 0; round < 3; ++round) {
+        for (const QString& path : paths) {
+            SCOPED_TRACE(path.toStdString());
+            QFile::remove(database());
+            QProcess throughLink;
+            start(throughLink, {"--database", path, "--list"}, false);
+            QProcess direct;
+            startMaking(direct);
+            expectOpened(throughLink);
+            expectOpened(direct);
+            EXPECT_THAT(files(), ElementsAre("by-name.db", "by-path.db", "lab.db", "to-a-link.db"));
+        }
     }
 }
 
@@ -266,6 +299,78 @@ TEST_F(Host, AWaitForTheProgramThatHoldsTheLockIsBoundedAndSaysForWhom) {
         EXPECT_FALSE(createDemonstrationDatabase(database(), how));
         EXPECT_THAT(files(), ElementsAre("lab.db"));
         QFile::remove(database());
+    }
+}
+
+TEST_F(Host, EachProgramThatHoldsTheLockInTurnIsGivenTheWholePatienceThoughItsFileSaysTheSame) {
+    ASSERT_TRUE(made.mkpath("."));
+    // Programs that write nothing into the file, one after the other.
+    QProcess holders[2];
+    for (QProcess& holder : holders)
+        holder.start("flock", {lockFile(), "sleep", "1"});
+    for (bool held = false; !held;) {
+        QFile lock(lockFile());
+        held = lock.open(QIODevice::ReadOnly) && flock(lock.handle(), LOCK_EX | LOCK_NB) != 0;
+    }
+
+    QStringList said;
+    EXPECT_TRUE(createDemonstrationDatabase(database(), {.keepExisting = true,
+                                                         .patience = std::chrono::milliseconds(1500),
+                                                         .waiting = [&](const QString& message) { said << message; }}));
+    const QString waiting =
+        QString("Waiting up to 1.5 seconds for another program, which is making the database %1.").arg(database());
+    EXPECT_THAT(said, ElementsAre(waiting, waiting));
+    for (QProcess& holder : holders)
+        EXPECT_TRUE(holder.waitForFinished());
+}
+
+TEST_F(Host, AProgramThatHoldsTheLockIsGivenThePatienceOnceThoughItsFileSaysOtherwiseMeanwhile) {
+    ASSERT_TRUE(made.mkpath("."));
+    QFile lock(lockFile());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("4242\nostravel-host\nward-7\n");
+    lock.flush();
+    ASSERT_EQ(flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+
+    QStringList said;
+    const auto rewrite = [&](const QString& message) {
+        said << message;
+        if (said.size() == 1) {
+            lock.resize(0);
+            lock.write("4343\nostravel-host\nward-8\n");
+            lock.flush();
+        }
+    };
+    EXPECT_THAT(errorOf([&] {
+                    createDemonstrationDatabase(database(),
+                                                {.patience = std::chrono::milliseconds(700), .waiting = rewrite});
+                }),
+                Holds("program 4343 (ostravel-host) on ward-8 has been making it for 0.7 seconds"));
+    EXPECT_THAT(said, ElementsAre(Holds("program 4242 (ostravel-host) on ward-7")));
+}
+
+TEST_F(Host, ADatabaseThatAProgramWithoutTheLockMadeMeanwhileIsKeptOrRefused) {
+    ASSERT_TRUE(made.mkpath("."));
+    const QString other = home.filePath("other.db");
+    createDemonstrationDatabase(other);
+    for (const bool keepExisting : {true, false}) {
+        SCOPED_TRACE(keepExisting ? "kept" : "refused");
+        QFile::remove(database());
+        std::jthread intruder([&] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFile::exists(database() + ".draft") && waited.elapsed() < 10'000)
+                QThread::msleep(1);
+            QFile::copy(other, database());
+        });
+        const QString error =
+            errorOf([&] { EXPECT_FALSE(createDemonstrationDatabase(database(), {.keepExisting = keepExisting})); });
+        EXPECT_EQ(error, keepExisting
+                             ? ""
+                             : "Cannot create the database " + database() + ": another program made it meanwhile");
+        intruder.join();
+        EXPECT_THAT(files(), ElementsAre("lab.db"));
+        EXPECT_EQ(QFileInfo(database()).size(), QFileInfo(other).size());
     }
 }
 

@@ -25,6 +25,15 @@ TEST(ServerLogon, ThePasswordArrivesAsStored) {
     }
 }
 
+TEST(ServerLogon, ATurkishWorkstationLogsOn) {
+    // Whose case rules pair "i" with "İ" and "ı" with "I", by which the driver matches the connection's keywords.
+    const InLocale turkish("tr_TR.UTF-8");
+    Listener server;
+    EXPECT_EQ(errorOfLogon(server.address(), "lis", "gizli"), "");
+    const DataSource logon = server.lastLogon();
+    EXPECT_THAT((QStringList{logon.database, logon.user, logon.password}), ElementsAre("LABORATORY", "lis", "gizli"));
+}
+
 TEST(ServerLogon, AFailureSaysWhyAndNeverShowsThePassword) {
     Listener server;
     const QString cannotConnect = "Cannot connect to the database server " + server.address() + ": ";

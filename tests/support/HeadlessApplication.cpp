@@ -19,8 +19,6 @@ HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }
-    // Day first and a decimal comma: every expected argument then also proves that the locale has no say.
-    qputenv("LC_ALL", "de_DE.UTF-8");
     qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {

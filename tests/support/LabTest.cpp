@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QSettings>
 
+#include <clocale>
 #include <ctime>
 
 namespace ostravel {
@@ -42,6 +43,16 @@ InZone::~InZone() {
     else
         qunsetenv("TZ");
     tzset();
+}
+
+InLocale::InLocale(const char* locale) : before(setlocale(LC_ALL, nullptr)) {
+    EXPECT_NE(setlocale(LC_ALL, locale), nullptr) << locale << " is not installed";
+    QLocale::setDefault(QLocale(locale));
+}
+
+InLocale::~InLocale() {
+    setlocale(LC_ALL, before.c_str());
+    QLocale::setDefault(qtBefore);
 }
 
 DatabaseWaitWatch::DatabaseWaitWatch() : wired(setDatabaseWaitSign({})) {

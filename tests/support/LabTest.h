@@ -5,6 +5,7 @@
 #include "support/CallLog.h"
 #include "support/Driver.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -39,6 +40,19 @@ public:
 
 private:
     std::optional<QByteArray> before;
+};
+
+/// Puts the C library and Qt's default in another locale while it lives. Fails the test when it is not installed.
+class InLocale {
+public:
+    explicit InLocale(const char* locale);
+    ~InLocale();
+    InLocale(const InLocale&) = delete;
+    InLocale& operator=(const InLocale&) = delete;
+
+private:
+    const std::string before;
+    const QLocale qtBefore;
 };
 
 /// Notes, as each wait for the database begins, whether the pointer shows the hourglass, on the thread that waits.
