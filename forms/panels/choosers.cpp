@@ -3,6 +3,8 @@
 #include "common/entryRules.h"
 #include "platform/data/formats.h"
 
+#include <QCalendarWidget>
+
 namespace ostravel {
 
 namespace {
@@ -56,9 +58,16 @@ QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
 }
 
 QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
+    // Only a day taken is written. The calendar's arrows change the date on their way to one, and a calendar closed
+    // without a choice leaves the box as it was, empty included.
+    QCalendarWidget* calendar = picker->calendarWidget();
     const auto write = [=] { box->setText(dateText(picker->date())); };
-    on(picker, &QDateTimeEdit::dateChanged, write);
-    picker->DropDown.add(write);
+    on(picker, &QDateTimeEdit::dateChanged, [=] {
+        if (!calendar->isVisible())
+            write();
+    });
+    on(calendar, &QCalendarWidget::clicked, write);
+    on(calendar, &QCalendarWidget::activated, write);
     focusWithEnter(window, picker, box);
     moveOnWithEnter(window, {box});
     window.onKeyDown(box, [picker](Key& key) {

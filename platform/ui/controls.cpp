@@ -302,7 +302,6 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
     dateBeforeCalendar = before;
     for (QWidget* part : calendarWidget()->findChildren<QWidget*>())
         part->installEventFilter(this);
-    guarded([this] { DropDown(); });
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {

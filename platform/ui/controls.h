@@ -164,9 +164,6 @@ public:
     /// Opens the calendar as a click on its button does.
     void openCalendar();
 
-    /// The calendar has opened.
-    Event<> DropDown;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
