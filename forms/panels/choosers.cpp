@@ -3,8 +3,6 @@
 #include "common/entryRules.h"
 #include "platform/data/formats.h"
 
-#include <QCalendarWidget>
-
 namespace ostravel {
 
 namespace {
@@ -58,16 +56,13 @@ QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
 }
 
 QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
-    // Only a day taken is written. The calendar's arrows change the date on their way to one, and a calendar closed
-    // without a choice leaves the box as it was, empty included.
-    QCalendarWidget* calendar = picker->calendarWidget();
+    // A calendar closed without a day taken leaves the box as it was, empty included.
     const auto write = [=] { box->setText(dateText(picker->date())); };
     on(picker, &QDateTimeEdit::dateChanged, [=] {
-        if (!calendar->isVisible())
+        if (!picker->isCalendarOpen())
             write();
     });
-    on(calendar, &QCalendarWidget::clicked, write);
-    on(calendar, &QCalendarWidget::activated, write);
+    picker->DayTaken.add(write);
     focusWithEnter(window, picker, box);
     moveOnWithEnter(window, {box});
     window.onKeyDown(box, [picker](Key& key) {

@@ -142,6 +142,12 @@ TEST_F(Crossmatching, ACalendarClosedWithoutADayLeavesTheUnitDateAsItWas) {
                 EXPECT_EQ(text(box), kept);
             }
         }
+        SCOPED_TRACE(std::string(box) + " closed by a click beside it");
+        clickArrow(picker);
+        press(Qt::Key_Left);
+        click("txtResult(5)");
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(text(box), kept);
     };
     const QString unitDates =
         "select coalesce(result22, 'NULL') || ' ' || coalesce(result26, 'NULL') from tbLabResultHcodes "
