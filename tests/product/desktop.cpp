@@ -211,7 +211,7 @@ TEST_F(OnADesktop, MessagesStandOverTheirWindow) {
 }
 
 TEST_F(OnADesktop, FramedWindowsStandWithTheirFrameOnTheScreen) {
-    // What the window manager's frame adds on each side: left, right, top and bottom.
+    // Where the window manager's frame stands: the window and what the frame adds to its left, right, top and bottom.
     const auto frameOnScreen = [](const QWidget* window) {
         const QStringList sides =
             run("xprop", {"-id", QString::number(window->winId()), "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
