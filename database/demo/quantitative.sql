@@ -210,24 +210,26 @@ INSERT INTO tbCoLabValues (Code, FormType, ValueType)
 SELECT LabExamID, 'H', 'X' FROM tbCoLabExam WHERE LabExamID BETWEEN '360' AND '371' AND length(LabExamID) = 3;
 
 -- A request without a result opens at the panel that the host names, so all but the first have a result already.
-CREATE TEMP TABLE panels (Panel, HospNum, Results);
+CREATE TEMP TABLE panels (Panel, HospNum, SampleNumber, Results);
 INSERT INTO panels VALUES
-    (0, 'H1002', NULL),
-    (1, 'H1001', '{"Patient": "Group O, Rh positive", "Direct": "NEGATIVE", "Indirect": "NEGATIVE"}'),
-    (2, 'H1006', '{"Bleeding": "3 min 30 sec", "Clotting": "9 min"}'),
-    (3, 'H1006', '{"Patient": "180 IU/ml"}'),
-    (4, 'H1005', '{"Patient": "5.4%"}'),
-    (5, 'H1003', '{"Patient": "18.2 U/ml"}'),
-    (6, 'H1002', '{"Patient": "4.60 ng/ml"}'),
-    (7, 'H1001', '{"Patient": "2,450"}'),
-    (8, 'H1003', '{"TUptake": "0.98", "T3": "1.3", "T4": "7.1", "FTI": "7.2", "PBI": "5.5", "TSH": "2.1", "FT4": "1.2"}'),
-    (9, 'H1001', '{"LH": "6.4", "FSH": "7.8", "Prolactin": "12.5"}'),
-    (10, 'H1002', '{"TotalPSA": "2.10", "FreePSA": "0.520"}'),
-    (11, 'H1005', '{"Patient": "96.0"}');
+    (0, 'H1002', NULL, NULL),
+    (1, 'H1001', 'BB-26-0881', '{"Patient": "Group O, Rh positive", "Direct": "NEGATIVE", "Indirect": "NEGATIVE"}'),
+    (2, 'H1006', 'H-26-0903', '{"Bleeding": "3 min 30 sec", "Clotting": "9 min"}'),
+    (3, 'H1006', 'SR-26-0415', '{"Patient": "180 IU/ml"}'),
+    (4, 'H1005', 'CH-26-0736', '{"Patient": "5.4%"}'),
+    (5, 'H1003', 'SR-26-0416', '{"Patient": "18.2 U/ml"}'),
+    (6, 'H1002', 'SR-26-0417', '{"Patient": "4.60 ng/ml"}'),
+    (7, 'H1001', 'SR-26-0418', '{"Patient": "2,450"}'),
+    (8, 'H1003', 'SR-26-0419',
+     '{"TUptake": "0.98", "T3": "1.3", "T4": "7.1", "FTI": "7.2", "PBI": "5.5", "TSH": "2.1", "FT4": "1.2"}'),
+    (9, 'H1001', 'SR-26-0420', '{"LH": "6.4", "FSH": "7.8", "Prolactin": "12.5"}'),
+    (10, 'H1002', 'SR-26-0421', '{"TotalPSA": "2.10", "FreePSA": "0.520"}'),
+    (11, 'H1005', 'SR-26-0422', '{"Patient": "96.0"}');
 INSERT INTO tbLabRequest (RequestNum, HospNum, LabExamID, RefNum)
 SELECT 30100 + Panel, HospNum, 360 + Panel, 'CS' || (30100 + Panel) FROM panels;
 EXEC OstravelDLL_SaveToLogbook
-SELECT (30100 + Panel) || '', '', 'MT02', datetime('now', 'localtime', '-1 hour'), datetime('now', 'localtime'), ''
+SELECT (30100 + Panel) || '', '', 'MT02', datetime('now', 'localtime', '-1 hour'), datetime('now', 'localtime'),
+       SampleNumber
 FROM panels WHERE Results IS NOT NULL;
 EXEC LAB_Save_ResultNormalRange
 SELECT (30100 + Panel) || '', Results ->> 'Patient', '', '', '', '', Results ->> 'Direct', Results ->> 'Indirect',

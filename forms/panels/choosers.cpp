@@ -56,9 +56,13 @@ QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
 }
 
 QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
+    // A calendar closed without a day taken leaves the box as it was, empty included.
     const auto write = [=] { box->setText(dateText(picker->date())); };
-    on(picker, &QDateTimeEdit::dateChanged, write);
-    picker->DropDown.add(write);
+    on(picker, &QDateTimeEdit::dateChanged, [=] {
+        if (!picker->isCalendarOpen())
+            write();
+    });
+    picker->DayTaken.add(write);
     focusWithEnter(window, picker, box);
     moveOnWithEnter(window, {box});
     window.onKeyDown(box, [picker](Key& key) {

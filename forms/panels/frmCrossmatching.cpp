@@ -283,7 +283,7 @@ void frmCrossmatching::Fill_Results() {
         Preset_UnitDates(wallClockNow());
         txtExtraction->setText(saved->text("result22"));
         txtExpiration->setText(saved->text("result26"));
-        // Opening a calendar writes its date into the box, so it must stand on the saved one.
+        // The calendar opens on the saved day.
         for (const auto& [picker, box] :
              {std::pair{extraction.date, txtExtraction}, {expiration.date, txtExpiration}}) {
             const QSignalBlocker quiet(picker);

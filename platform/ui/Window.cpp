@@ -346,9 +346,28 @@ void Window::confirmPlace() {
     // manager has taken the window into its frame but before it has placed the frame: Qt then takes the frame's
     // corner, and the window manager, which puts the window where it was asked to, says nothing more. Lists,
     // calendars and message boxes would open from that corner. Asked again now, the window manager tells the place.
-    if (placed && windowHandle()->position() != *placed)
-        windowHandle()->setPosition(*placed);
+    if (!placed)
+        return;
+    if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        if (windowHandle()->position() != *placed)
+            windowHandle()->setPosition(*placed);
+    } else {
+        standFramedAt(QRect(*placed, size()).center());
+    }
     placed.reset();
+}
+
+void Window::standFramedAt(QPoint centre) {
+    // Qt placed the window before the window manager said how much its frame adds, and the frame would stand above
+    // the screen over a window placed at its top.
+    const QRect room = screen()->availableGeometry();
+    const QMargins frame = windowHandle()->frameMargins();
+    const QSize inside = size().boundedTo(room.size().shrunkBy(frame));
+    if (inside != size())
+        resize(inside);
+    QRect outside = QRect(QPoint(), inside).marginsAdded(frame);
+    outside.moveCenter(centre);
+    windowHandle()->setFramePosition(cornerInside(outside, room));
 }
 
 void Window::trackFocus(QWidget* control, const QFocusEvent& event) {

@@ -116,6 +116,8 @@ private:
     void trackFocus(QWidget* control, const QFocusEvent& event);
     /// Makes sure that Qt knows where the window that has just been mapped stands.
     void confirmPlace();
+    /// Puts the window manager's frame centred at `centre`, inside the screen's room.
+    void standFramedAt(QPoint centre);
     bool validate();
     bool settleFocus();
     /// Turns to `page` of `tabs` and puts the focus on its first field, once the one that is left has been checked.

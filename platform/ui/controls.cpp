@@ -289,24 +289,46 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
 
 void DatePicker::mousePressEvent(QMouseEvent* event) {
     const QDate before = date();
+    if (!calendarPopup)
+        watchCalendar();
     Picker::mousePressEvent(event);
-    if (!QApplication::activePopupWidget())
+    if (QApplication::activePopupWidget() != calendarPopup || dateBeforeCalendar)
         return;
     dateBeforeCalendar = before;
-    for (QWidget* part : calendarWidget()->findChildren<QWidget*>())
+    dayTaken = false;
+}
+
+void DatePicker::watchCalendar() {
+    // Made here, so that it tells of a day taken before the popup closes on it.
+    auto* calendar = new QCalendarWidget;
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    for (const auto taken : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        connect(calendar, taken, this, [this] { dayTaken = true; });
+    setCalendarWidget(calendar);
+    calendarPopup = calendar->window();
+    calendarPopup->installEventFilter(this);
+    for (QWidget* part : calendar->findChildren<QWidget*>())
         part->installEventFilter(this);
-    guarded([this] { DropDown(); });
+}
+
+void DatePicker::calendarClosed() {
+    // Restored while the calendar still counts as open, so that nothing takes the date for a choice.
+    if (!dayTaken)
+        setDate(*dateBeforeCalendar);
+    dateBeforeCalendar.reset();
+    if (dayTaken)
+        guarded([this] { DayTaken(); });
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calendarPopup && event->type() == QEvent::Hide && dateBeforeCalendar)
+        calendarClosed();
     if (event->type() != QEvent::KeyPress)
         return Picker::eventFilter(watched, event);
-    // The arrows have changed the date already, as they chose a day.
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.key() != Qt::Key_Escape && !opensDropDown(key.key(), key.modifiers()) && !isAltArrow(key))
         return Picker::eventFilter(watched, event);
-    setDate(dateBeforeCalendar);
-    calendarWidget()->window()->close();
+    calendarPopup->close();
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <optional>
+
 namespace ostravel {
 
 /// Controls named `name(0)`, `name(1)` and so on.
@@ -153,8 +155,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 };
 
-/// F4 or Alt+Down opens its calendar, unless the window gives the key another job. In the calendar Enter takes the
-/// day that the arrows chose; Escape, F4 and Alt with an arrow close it and keep the date that it had before.
+/// F4 or Alt+Down opens its calendar, unless the window gives the key another job. In the calendar Enter or a click
+/// takes a day; a calendar closed otherwise (Escape, F4, Alt with an arrow, a click beside it) keeps the date that it
+/// had before, though the arrows moved it on their way.
 class DatePicker : public Picker {
 public:
     DatePicker();
@@ -163,9 +166,11 @@ public:
     void setValue(const QDateTime& moment) override;
     /// Opens the calendar as a click on its button does.
     void openCalendar();
+    /// While the calendar is open, the date is the day that the arrows have reached, not one chosen.
+    bool isCalendarOpen() const { return dateBeforeCalendar.has_value(); }
 
-    /// The calendar has opened.
-    Event<> DropDown;
+    /// A day has been taken in the calendar, possibly the one that was shown.
+    Event<> DayTaken;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -173,7 +178,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QDate dateBeforeCalendar;
+    void watchCalendar();
+    void calendarClosed();
+
+    QWidget* calendarPopup = nullptr;
+    std::optional<QDate> dateBeforeCalendar;
+    bool dayTaken = false;
 };
 
 class TimePicker : public Picker {

@@ -53,8 +53,7 @@ protected:
         const QRect room = screen()->availableGeometry();
         QRect place(QPoint(), size());
         place.moveCenter(parentWidget()->window()->geometry().center());
-        move(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())),
-             std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
+        move(cornerInside(place, room));
     }
 };
 
@@ -94,6 +93,11 @@ bool guarded(const std::function<void()>& handler) {
 QWidget* frontWindow() {
     QWidget* modal = QApplication::activeModalWidget();
     return modal ? modal : QApplication::activeWindow();
+}
+
+QPoint cornerInside(const QRect& place, const QRect& room) {
+    return {std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())),
+            std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height()))};
 }
 
 int execInFront(QDialog& dialog) {

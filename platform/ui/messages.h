@@ -27,6 +27,9 @@ void on(Sender* sender, Signal signal, std::function<void()> handler) {
 /// The window that takes the user's input now; null when there is none.
 QWidget* frontWindow();
 
+/// The top-left corner of `place` moved into `room` as little as it can be; its top-left part stays in sight.
+QPoint cornerInside(const QRect& place, const QRect& room);
+
 /// Shows a dialog modally, and then hands the keyboard back to the window that had it.
 int execInFront(QDialog& dialog);
 

@@ -137,6 +137,17 @@ TEST_F(Keys, AltDownAndF4OpenADatePickersCalendarAndChangeNoDate) {
         closeAll();
     }
 
+    // A click beside the calendar closes it as Escape does.
+    open(urinalysis);
+    enter("txtAccNum", "S-1");
+    const QString submitted = text("dtSubmitted");
+    clickArrow("dtSubmitted");
+    press(Qt::Key_Left);
+    click("txtAccNum");
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_EQ(text("dtSubmitted"), submitted);
+    closeAll();
+
     // Enter takes the day that the arrows chose.
     open(urinalysis);
     click("dtFinishedDate");

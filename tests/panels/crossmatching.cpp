@@ -2,6 +2,7 @@
 #include "support/LabTest.h"
 
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 
 namespace ostravel {
@@ -19,12 +20,6 @@ protected:
     void openWithSample(const QString& request) {
         open(request);
         enter("txtAccNum", "BB-1");
-    }
-
-    void openCalendar(const QString& name) {
-        QWidget* picker = find(name);
-        const QPoint button = picker->mapTo(frontWidget(), QPoint(picker->width() - 8, picker->height() / 2));
-        start([=, this] { QTest::mouseClick(frontWidget()->windowHandle(), Qt::LeftButton, {}, button); });
     }
 };
 
@@ -129,38 +124,72 @@ TEST_F(Crossmatching, IsFilledWithTheKeyboardAlone) {
     EXPECT_EQ(focus(), box(2));
 }
 
-TEST_F(Crossmatching, WritesAUnitDateOnlyWhenTheUserTurnsToItsCalendar) {
-    openWithSample(crossmatch);
-    EXPECT_EQ(text("txtExtraction") + text("txtExpiration"), "");
+TEST_F(Crossmatching, ACalendarClosedWithoutADayLeavesTheUnitDateAsItWas) {
+    const std::pair<const char*, const char*> units[] = {{"txtExtraction", "DTextractionDate"},
+                                                         {"txtExpiration", "dtExpirationDate"}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> closings[] = {
+        {Qt::Key_Escape, {}}, {Qt::Key_F4, {}}, {Qt::Key_Up, Qt::AltModifier}, {Qt::Key_Down, Qt::AltModifier}};
+    const auto closeEveryWay = [&](const char* box, const char* picker, const QString& kept) {
+        for (const char* opening : {"F4", "Alt+Down", "click"}) {
+            for (const auto& [key, modifiers] : closings) {
+                SCOPED_TRACE(std::string(box) + " opened by " + opening + ", closed by " +
+                             QKeySequence(key | modifiers).toString().toStdString());
+                if (opening == std::string("click")) {
+                    clickArrow(picker);
+                } else {
+                    click(box);
+                    opening == std::string("F4") ? press(Qt::Key_F4) : press(Qt::Key_Down, Qt::AltModifier);
+                }
+                ASSERT_TRUE(QApplication::activePopupWidget());
+                // The arrows change the date on their way to a day.
+                press(Qt::Key_Left);
+                press(key, modifiers);
+                EXPECT_FALSE(QApplication::activePopupWidget());
+                EXPECT_EQ(text(box), kept);
+            }
+        }
+        SCOPED_TRACE(std::string(box) + " closed by a click beside it");
+        clickArrow(picker);
+        press(Qt::Key_Left);
+        click("txtResult(5)");
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(text(box), kept);
+    };
+    const QString unitDates =
+        "select coalesce(result22, 'NULL') || ' ' || coalesce(result26, 'NULL') from tbLabResultHcodes "
+        "where RequestNum = ?";
 
-    const QDate today = QDate::currentDate();
-    openCalendar("dtExpirationDate");
-    press(Qt::Key_Escape);
-    EXPECT_EQ(text("txtExpiration"), today.toString("MM/dd/yyyy"));
-    EXPECT_EQ(text("txtExtraction"), "");
+    for (const char* request : {crossmatch, majorOnly}) {
+        SCOPED_TRACE(request);
+        openWithSample(request);
+        for (const auto& [box, picker] : units)
+            closeEveryWay(box, picker, "");
+        saveWith("cmdSave");
+        EXPECT_EQ(stored(unitDates, {request}), " ");
+        closeAll();
+        open(request);
+        EXPECT_EQ(text("txtExtraction") + text("txtExpiration"), "");
+        closeAll();
+    }
 
-    openCalendar("DTextractionDate");
-    press(Qt::Key_Left);
-    type("\n");
-    EXPECT_EQ(text("txtExtraction"), today.addDays(-1).toString("MM/dd/yyyy"));
-    type("\n");
-    EXPECT_EQ(focus(), "txtExtraction");
-
-    saveWith("cmdVerify");
-    open(crossmatch);
-    openCalendar("DTextractionDate");
-    press(Qt::Key_Escape);
-    EXPECT_EQ(text("txtExtraction"), today.addDays(-1).toString("MM/dd/yyyy"));
+    // A date that a box holds stays, whether saved or typed, though the calendar shows another day.
+    open(saved);
+    enter("txtExpiration", "07/04/2026");
+    const QString savedExtraction = text("txtExtraction");
+    ASSERT_EQ(savedExtraction, "05/06/2026");
+    closeEveryWay("txtExtraction", "DTextractionDate", savedExtraction);
+    closeEveryWay("txtExpiration", "dtExpirationDate", "07/04/2026");
+    saveWith("cmdSave");
+    EXPECT_EQ(stored(unitDates, {saved}), "05/06/2026 07/04/2026");
 }
 
-TEST_F(Crossmatching, OpensTheUnitCalendarsByKeyAndEnterMovesOnFromTheirBoxes) {
+TEST_F(Crossmatching, ADayTakenInTheCalendarWritesItsBox) {
     openWithSample(crossmatch);
     const QDate today = QDate::currentDate();
     enter(box(10), "T-1\n");
     EXPECT_EQ(focus(), "txtExtraction");
     press(Qt::Key_F4);
-    EXPECT_TRUE(QApplication::activePopupWidget());
-    EXPECT_EQ(text("txtExtraction"), today.toString("MM/dd/yyyy"));
+    EXPECT_EQ(text("txtExtraction"), "");
     press(Qt::Key_Left);
     type("\n");
     EXPECT_FALSE(QApplication::activePopupWidget());
@@ -169,16 +198,33 @@ TEST_F(Crossmatching, OpensTheUnitCalendarsByKeyAndEnterMovesOnFromTheirBoxes) {
     EXPECT_EQ(focus(), "txtExtraction");
     type("\n");
     EXPECT_EQ(focus(), "txtExpiration");
+
+    // The day shown is taken too.
     press(Qt::Key_Down, Qt::AltModifier);
-    EXPECT_TRUE(QApplication::activePopupWidget());
-    press(Qt::Key_Escape);
+    type("\n");
     EXPECT_EQ(text("txtExpiration"), today.toString("MM/dd/yyyy"));
+
+    // And a day clicked.
+    clickArrow("DTextractionDate");
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    auto* days = QApplication::activePopupWidget()->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    const QPoint day = days->visualRect(days->currentIndex()).center();
+    start([=] { QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, day); });
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_EQ(text("txtExtraction"), today.addDays(1).toString("MM/dd/yyyy"));
 
     // Typed dates stay apart.
     enter("txtExtraction", "12/20/2026\n01/31/2027\n");
     EXPECT_EQ(text("txtExtraction"), "12/20/2026");
     EXPECT_EQ(text("txtExpiration"), "01/31/2027");
     EXPECT_EQ(focus(), box(7));
+
+    saveWith("cmdSave");
+    closeAll();
+    open(crossmatch);
+    EXPECT_EQ(text("txtExtraction") + " " + text("txtExpiration"), "12/20/2026 01/31/2027");
 }
 
 TEST_F(Crossmatching, TypesThePatientsBlood) {

@@ -21,6 +21,11 @@ TEST_F(Demonstration, EveryRequestOpensInItsWindow) {
     }
 }
 
+TEST_F(Demonstration, EverySavedRequestHasASampleNumber) {
+    EXPECT_EQ(
+        stored("select group_concat(RequestNum, ' ') from tbLabLogbook where trim(ifnull(AccessionNum, '')) = ''"), "");
+}
+
 TEST_F(Demonstration, EveryReportNamesOnlyWhatTheDatabaseHasAndEndsAlike) {
     Load_Request("50001");
     const QFileInfoList files = QDir(Component_Folder()).entryInfoList({"*.rpt"}, QDir::Files);

@@ -1,6 +1,9 @@
 #include "support/LabTest.h"
 
+#include "common/frmRemarksInput.h"
 #include "core/ResultWindow.h"
+#include "core/modMain.h"
+#include "core/searches.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,6 +210,62 @@ TEST_F(OnADesktop, MessagesStandOverTheirWindow) {
     }
 }
 
+TEST_F(OnADesktop, FramedWindowsStandWithTheirFrameOnTheScreen) {
+    // Where the window manager's frame stands: the window and what the frame adds to its left, right, top and bottom.
+    const auto frameOnScreen = [](const QWidget* window) {
+        const QStringList sides =
+            run("xprop", {"-id", QString::number(window->winId()), "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+        const QRect inside = placeOnScreen(window);
+        if (sides.size() != 4)
+            return inside;
+        return inside.adjusted(-sides[0].toInt(), -sides[2].toInt(), sides[1].toInt(), sides[3].toInt());
+    };
+    QStringList seen;
+    const auto expectFramedOnTheScreen = [&] {
+        QWidget* window = frontWidget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << front().toStdString();
+        ASSERT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint)) << front().toStdString();
+        // The window manager frames a window, and the window then finds its place, after it is shown.
+        const bool inside = QTest::qWaitFor([&] { return room().contains(frameOnScreen(window)); }, 2'000);
+        const QRect frame = frameOnScreen(window);
+        EXPECT_TRUE(inside) << front().toStdString() << " framed at " << described(frame);
+        EXPECT_GT(frame.height(), placeOnScreen(window).height()) << front().toStdString() << " has no frame";
+        screenshot("framed-" + front());
+        seen << front();
+    };
+
+    openOnTheDesktop("50001");
+    enter("txtAccNum", "U-1");
+    press(Qt::Key_I, Qt::ControlModifier);
+    expectFramedOnTheScreen();
+    press(Qt::Key_Escape);
+
+    click("cmdPrint");
+    expectFramedOnTheScreen();
+    enter("txtMedTech", "rey\n");
+    expectFramedOnTheScreen();
+    type("\n");
+    enter("txtPathologist", "qui\n");
+    expectFramedOnTheScreen();
+    doubleClickCell("grdResults", 1, 2);
+    click("cmdFinish");
+    expectFramedOnTheScreen();
+    press(Qt::Key_Escape);
+    closeAll();
+
+    showDialog<frmRemarksInput>("50001");
+    expectFramedOnTheScreen();
+    closeAll();
+    showDialog<frmSearchInstrument>("50001");
+    expectFramedOnTheScreen();
+    closeAll();
+    start([] { Show_SearchForm(SearchKind::Doctor, {"", "A"}); });
+    expectFramedOnTheScreen();
+    closeAll();
+    EXPECT_THAT(seen, ElementsAre("frmResultHistory", "frmMedTech", "frmListMedTech", "frmSearchPatho",
+                                  "frmReportViewer", "frmRemarksInput", "frmSearchInstrument", "frmSearchCode"));
+}
+
 class Desktop : public testing::Test {
 protected:
     ~Desktop() override {
@@ -254,7 +313,7 @@ TEST_F(Desktop, WindowsUnderAWindowManager) {
     ASSERT_TRUE(tests.waitForFinished(240'000));
     const QString report = tests.readAll();
     EXPECT_EQ(tests.exitCode(), 0) << report.toStdString();
-    EXPECT_THAT(report, Holds("[  PASSED  ] 2 tests"));
+    EXPECT_THAT(report, Holds("[  PASSED  ] 3 tests"));
 }
 
 } // namespace

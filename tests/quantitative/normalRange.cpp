@@ -126,6 +126,23 @@ TEST_F(NormalRange, ASavedResultBringsItsOwnPanel) {
     EXPECT_EQ(text("txtResult(29)"), "2.1");
 }
 
+TEST_F(NormalRange, ASavedPanelReopensWithItsSampleNumberAndKeepsIt) {
+    const std::tuple<const char*, short, const char*> saved[] = {
+        {"30101", 0, "BB-26-0881"}, {"30103", 3, "SR-26-0415"}, {"30111", 0, "SR-26-0422"}};
+    for (const auto& [request, panel, number] : saved) {
+        SCOPED_TRACE(request);
+        open(request, panel);
+        EXPECT_EQ(text("txtAccNum"), QString(number));
+        click("txtAccNum");
+        type("\t");
+        EXPECT_EQ(front(), "frmNormalRange");
+        EXPECT_EQ(focus(), "dtSubmitted");
+        saveWith("cmdSave");
+        closeAll();
+        EXPECT_EQ(stored("select AccessionNum from tbLabLogbook where RequestNum = ?", {request}), QString(number));
+    }
+}
+
 TEST_F(NormalRange, APanelThatDoesNotExistSavesNothing) {
     const QStringList before = dump();
     for (const short panel : {12, -1}) {
