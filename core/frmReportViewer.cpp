@@ -93,6 +93,7 @@ bool frmReportViewer::Verify_Results() {
 }
 
 bool frmReportViewer::Verify_Results(const std::function<void()>& print) {
+    requestVerified = false;
     try {
         const BusyPointer busy(this);
         Transaction transaction(cnLab());

@@ -19,8 +19,12 @@ constexpr int answerWithinMilliseconds = 5000;
     fail(Error::PrinterFailed, "The report was not printed: " + cause + '.');
 }
 
-/// Qt sends the job through libcups on this thread, which keeps the print system's last answer; the queue's own
-/// questions go over a connection of their own.
+/// The print system's last answer on this thread.
+QString refusal() {
+    return "the print system refused it (" + QString::fromUtf8(cupsLastErrorString()) + ')';
+}
+
+/// A queue of the print system, asked over a connection of its own.
 class Queue {
 public:
     explicit Queue(const QString& printerName)
@@ -50,8 +54,10 @@ public:
         const auto release = qScopeGuard([answer] { ippDelete(answer); });
         if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
             return {};
-        if (!answer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        if (!answer)
             notPrinted("the print system does not answer");
+        if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+            notPrinted(refusal());
         return {true, ippGetBoolean(ippFindAttribute(answer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0) != 0,
                 ippGetInteger(ippFindAttribute(answer, "printer-state", IPP_TAG_ENUM), 0) == IPP_PSTATE_STOPPED};
     }
@@ -118,13 +124,14 @@ void printAndConfirm(const Pages& pages, QPrinter& printer) {
         return;
     }
     const Queue queue(printer.printerName());
-    // Also leaves a successful last answer, so that the one read after printing is that of the job.
     queue.checkReady();
+    // Qt sends the job through libcups on this thread and ignores the answer, which libcups keeps as the last one;
+    // the check above has left a successful answer in its place.
     pages.print(printer);
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        const QString refusal = QString::fromUtf8(cupsLastErrorString());
+        const QString answer = refusal();
         queue.checkReady();
-        notPrinted("the print system refused it (" + refusal + ')');
+        notPrinted(answer);
     }
     queue.checkTaken(printer.docName());
 }

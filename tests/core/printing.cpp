@@ -65,6 +65,7 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
         click("cmdverifyPrint");
         cause();
         printOn("PDF");
+        picture("notPrinted");
         EXPECT_EQ(dismiss(), (Message{"The report was not printed: " + said + ".\r\nNothing was verified.", "Error",
                                       QMessageBox::Critical}));
         EXPECT_EQ(front(), "frmReportViewer");
