@@ -4,9 +4,9 @@
 
 #include <QScrollArea>
 
-class QPrinter;
-
 #include <memory>
+
+class QPrinter;
 
 namespace ostravel {
 

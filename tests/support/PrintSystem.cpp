@@ -8,7 +8,6 @@
 #include <QThread>
 
 #include <cups/cups.h>
-#include <unistd.h>
 
 namespace ostravel {
 
@@ -37,6 +36,11 @@ bool awaitTrue(Condition condition) {
 }
 
 } // namespace
+
+// libcups never frees some texts that it copies from a queue's driver file.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:_ppdCacheCreateWithPPD\n";
+}
 
 void PrintTo(const PrintSystem::Job& job, std::ostream* out) {
     *out << '"' << job.name.toStdString() << "\", " << job.pages << " pages of " << job.paper.toStdString();
@@ -84,13 +88,17 @@ void PrintSystem::start() {
     cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
     cupsd.start(program("cupsd"),
                 {"-f", "-c", folder.filePath("cupsd.conf"), "-s", folder.filePath("cups-files.conf")});
+    cupsd.waitForStarted(patienceMilliseconds);
     const bool answers = awaitTrue([&] {
         http_t* server = httpConnect2(socket.toUtf8(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 100, nullptr);
         httpClose(server);
         return server || cupsd.state() == QProcess::NotRunning;
     });
-    if (!answers || cupsd.state() == QProcess::NotRunning)
-        throw std::runtime_error("cupsd did not start; see " + folder.filePath("log/error_log").toStdString());
+    if (!answers || cupsd.state() == QProcess::NotRunning) {
+        QFile log(folder.filePath("log/error_log"));
+        log.open(QIODevice::ReadOnly);
+        throw std::runtime_error("cupsd did not start: " + log.readAll().toStdString());
+    }
 }
 
 void PrintSystem::stop() {
