@@ -3,6 +3,7 @@
 #include "core/modMain.h"
 #include "platform/automation/errors.h"
 
+#include <QPrinter>
 #include <QScreen>
 
 namespace ostravel {
@@ -21,6 +22,10 @@ Button* coloured(Button* button, QColor colour) {
 
 QString notSavedText(const QString& description) {
     return "Data was not saved! Error: [" + description + "]";
+}
+
+QString printJobName(const QString& caption) {
+    return caption + ", request " + sharedState().strRequestNum;
 }
 
 frmReportViewer::frmReportViewer() : Window("frmReportViewer", "View Report") {
@@ -45,11 +50,8 @@ frmReportViewer::frmReportViewer() : Window("frmReportViewer", "View Report") {
                         "then click Verify & Print again.",
                         QMessageBox::NoIcon, verificationTitle);
     });
-    onClick(cmdverifyPrint, [this] {
-        if (Verify_Results())
-            Print_Report();
-    });
-    onClick(cmdPrintOnly, [this] { Print_Report(); });
+    onClick(cmdverifyPrint, [this] { Print_Report(true); });
+    onClick(cmdPrintOnly, [this] { Print_Report(false); });
     onClick(cmdEdit, [this] {
         sharedState().blnBackToEdit = true;
         unload();
@@ -75,24 +77,47 @@ void frmReportViewer::View_Report() {
     lblPages->setText(count == 1 ? "1 page" : QString("%1 pages").arg(count));
 }
 
-void frmReportViewer::Print_Report() {
-    if (crViewer1->PrintReport())
-        unload();
+void frmReportViewer::Print_Report(bool verifying) {
+    const std::unique_ptr<QPrinter> printer = crViewer1->askForPrinter(printJobName(windowTitle()));
+    if (!printer)
+        return;
+    if (!verifying)
+        crViewer1->print(*printer);
+    else if (!Verify_Results([&] { crViewer1->print(*printer); }))
+        return;
+    unload();
 }
 
 bool frmReportViewer::Verify_Results() {
+    return Verify_Results({});
+}
+
+bool frmReportViewer::Verify_Results(const std::function<void()>& print) {
+    requestVerified = false;
     try {
         const BusyPointer busy(this);
         Transaction transaction(cnLab());
         requestVerified = Verify_Request(sharedState().strRequestNum);
+        // The page shows its verifier.
+        if (requestVerified)
+            View_Report();
+        if (print)
+            print();
         transaction.commit();
     } catch (const std::exception& error) {
-        showMessage(notSavedText(describe(error)), QMessageBox::Critical, verificationTitle);
-        return false;
+        const bool undone = std::exchange(requestVerified, false);
+        if (undone)
+            View_Report();
+        const auto* failure = dynamic_cast<const Error*>(&error);
+        if (!failure || failure->number() != Error::PrinterFailed) {
+            showMessage(notSavedText(describe(error)), QMessageBox::Critical, verificationTitle);
+            return false;
+        }
+        if (undone)
+            fail(Error::PrinterFailed, describe(error) + "\r\nNothing was verified.");
+        throw;
     }
-    if (requestVerified)
-        View_Report();
-    else if (May_Verify())
+    if (!requestVerified && May_Verify())
         showMessage("The result was not verified: the request is not in the logbook.", QMessageBox::Warning,
                     verificationTitle);
     return true;

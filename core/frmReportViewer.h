@@ -23,7 +23,9 @@ private:
     void Form_Load() override;
     void Form_Unload() override;
     void View_Report();
-    void Print_Report();
+    void Print_Report(bool verifying);
+    /// Verifies the request and runs `print` in one transaction, so that a print that fails verifies nothing.
+    bool Verify_Results(const std::function<void()>& print);
 
     ReportView* crViewer1 = add<ReportView>("crViewer1");
     Label* lblPages = add<Label>("lblPages");
@@ -33,5 +35,8 @@ private:
 
 /// "Data was not saved! Error: [description]"
 QString notSavedText(const QString& description);
+
+/// What the print system lists a print of the open request as.
+QString printJobName(const QString& caption);
 
 } // namespace ostravel

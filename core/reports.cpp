@@ -59,7 +59,7 @@ void Open_Subreport(const QString& strSubreport, const QString& strDatabase, con
 void Show_Report(bool bShowGroupTree, const QString& strCaption, bool bDirectPrint) {
     const Report& report = openReport();
     if (bDirectPrint) {
-        printDirectly(report);
+        printDirectly(report, printJobName(strCaption));
         sharedState().objReport.reset();
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/reporting/ReportView.h"
 
 #include "platform/automation/errors.h"
+#include "platform/reporting/printSystem.h"
 #include "platform/ui/messages.h"
 
 #include <QPaintEvent>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int gap = 12;
 constexpr QSize sheetPitch = Pages::size + QSize(2 * gap, gap);
+constexpr char noPrinterText[] = "No printer is installed.";
 
 } // namespace
 
@@ -55,27 +57,33 @@ void ReportView::setContent(const Report::Content& content) {
     widget()->update();
 }
 
-bool ReportView::PrintReport() {
-    QPrinter printer;
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dialog(&printer, this);
+std::unique_ptr<QPrinter> ReportView::askForPrinter(const QString& jobName) {
+    // Qt's dialog would offer only a PDF file, named by a folder.
+    if (!isPrinterInstalled())
+        fail(Error::PrinterFailed, noPrinterText);
+    auto printer = std::make_unique<QPrinter>();
+    printer->setDocName(jobName);
+    QPrintDialog dialog(printer.get(), this);
     dialog.setMinMax(1, shown->count());
     if (execInFront(dialog) != QDialog::Accepted)
-        return false;
-    shown->print(printer);
-    return true;
+        return nullptr;
+    return printer;
+}
+
+void ReportView::print(QPrinter& printer) const {
+    printAndConfirm(*shown, printer);
 }
 
 QSize ReportView::sizeHint() const {
     return {sheetPitch.width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 400};
 }
 
-void printDirectly(const Report& report) {
+void printDirectly(const Report& report, const QString& jobName) {
     QPrinter printer;
     if (printer.printerName().isEmpty())
-        fail(Error::PrinterFailed, "No printer is installed.");
-    Pages(report.render()).print(printer);
+        fail(Error::PrinterFailed, noPrinterText);
+    printer.setDocName(jobName);
+    printAndConfirm(Pages(report.render()), printer);
 }
 
 } // namespace ostravel

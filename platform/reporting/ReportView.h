@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QPrinter;
+
 namespace ostravel {
 
 /// Shows the pages of a report one below the other.
@@ -16,8 +18,10 @@ public:
     void setContent(const Report::Content& content);
     const Pages& pages() const { return *shown; }
 
-    /// Asks for a printer or a PDF file, and prints. Returns false when the user cancels.
-    bool PrintReport();
+    /// Asks for a printer or a PDF file for a job of this name. Null when the user cancels.
+    std::unique_ptr<QPrinter> askForPrinter(const QString& jobName);
+    /// Prints the pages shown, and throws when they were not printed.
+    void print(QPrinter& printer) const;
 
     QSize sizeHint() const override;
 
@@ -27,6 +31,6 @@ private:
 };
 
 /// Prints on the default printer without asking.
-void printDirectly(const Report& report);
+void printDirectly(const Report& report, const QString& jobName);
 
 } // namespace ostravel

@@ -146,6 +146,8 @@ protected:
 };
 
 TEST_F(Viewer, VerifyAndPrintVerifyButPrintOnlyDoesNot) {
+    if (const QString missing = installPrinter(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     const QString unverify = "update tbLabLogbook set VerifyDate = null";
     sql(unverify);
     openFor(signedRequest);
@@ -190,6 +192,8 @@ TEST_F(Viewer, BackAsksForEditingUntilTheNextReportIsOpened) {
 }
 
 TEST_F(Viewer, WithoutTheRightPrintsButNeverVerifies) {
+    if (const QString missing = installPrinter(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     sql("update tbLabLogbook set VerifyDate = null");
     entry->CanVerify(false);
     openFor(signedRequest);
@@ -203,17 +207,20 @@ TEST_F(Viewer, WithoutTheRightPrintsButNeverVerifies) {
 }
 
 TEST_F(Viewer, NeverReportsAVerificationThatDidNotHappen) {
+    if (const QString missing = installPrinter(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     openFor(unsavedRequest);
     click("cmdRelease");
     EXPECT_THAT(dismiss().text, Holds("was not verified"));
     click("cmdverifyPrint");
-    dismiss();
     printTo(pdf);
+    EXPECT_THAT(dismiss().text, Holds("was not verified"));
     EXPECT_TRUE(QFile::exists(pdf));
 
     openFor(signedRequest);
     calls.failNext("LAB_Save_VerifyResults");
     click("cmdverifyPrint");
+    printTo(pdf);
     EXPECT_EQ(dismiss(), (Message{notSavedByInjectedError().text, "Result Verification.", QMessageBox::Critical}));
     EXPECT_EQ(front(), "frmReportViewer");
 }

@@ -47,6 +47,8 @@ TEST_F(Urinalysis, SendsEachBoxInItsPlaceAndShowsItAgain) {
 }
 
 TEST_F(Urinalysis, IsFilledSignedAndPrintedWithTheKeyboardAlone) {
+    if (const QString missing = installPrinter(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     open(female);
     type("U-26-1042\n");
     EXPECT_EQ(focus(), "dtSubmittedTime");

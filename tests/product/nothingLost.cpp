@@ -125,6 +125,8 @@ TEST_P(EveryWindow, VerifiesNothingWithoutTheRight) {
     const QString before = stored(verified);
     entry->CanVerify(false);
     entry->VerifyMode(true);
+    // Without a printer, Print says so; either way it verifies nothing.
+    installPrinter();
     for (const bool first : {true, false}) {
         openWindow();
         EXPECT_FALSE(isEnabled("cmdVerify"));
@@ -134,7 +136,10 @@ TEST_P(EveryWindow, VerifiesNothingWithoutTheRight) {
         EXPECT_FALSE(isEnabled("cmdRelease"));
         EXPECT_THAT(reportText(), Holds("NOT VERIFIED"));
         click("cmdverifyPrint");
-        printTo(folder.filePath("result.pdf"));
+        if (printSystem)
+            printTo(folder.filePath("result.pdf"));
+        else
+            EXPECT_EQ(dismiss().text, "No printer is installed.");
         closeAll();
     }
     EXPECT_EQ(stored(verified), before);

@@ -285,13 +285,28 @@ Driver::ReportPlace Driver::reportPlace(const QString& text) const {
 }
 
 void Driver::printTo(const QString& file) {
-    auto* dialog = qobject_cast<QPrintDialog*>(frontWidget());
-    if (!dialog)
-        refuse("There is no print dialog in front, but " + describeFront());
+    QPrintDialog& dialog = printDialog();
     auto* printers = find<QComboBox>("printers");
     printers->setCurrentIndex(printers->count() - 1);
     find<QLineEdit>("filename")->setText(file);
-    start([dialog] { dialog->accept(); });
+    start([&dialog] { dialog.accept(); });
+}
+
+void Driver::printOn(const QString& queue) {
+    QPrintDialog& dialog = printDialog();
+    auto* printers = find<QComboBox>("printers");
+    const int index = printers->findText(queue);
+    if (index < 0)
+        refuse("The print dialog does not offer " + queue);
+    printers->setCurrentIndex(index);
+    start([&dialog] { dialog.accept(); });
+}
+
+QPrintDialog& Driver::printDialog() const {
+    auto* dialog = qobject_cast<QPrintDialog*>(frontWidget());
+    if (!dialog)
+        refuse("There is no print dialog in front, but " + describeFront());
+    return *dialog;
 }
 
 void Driver::forEachPage(const std::function<void(const QString&)>& visit) {

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+class QPrintDialog;
+
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -86,6 +88,8 @@ public:
     ReportPlace reportPlace(const QString& text) const;
     /// Answers the print dialog in front with a PDF file.
     void printTo(const QString& file);
+    /// Answers the print dialog in front with a queue of the print system.
+    void printOn(const QString& queue);
 
     /// With OSTRAVEL_PICTURES set to a folder, saves there the window in front, each of its tab pages, and the pages
     /// of its report.
@@ -100,6 +104,7 @@ protected:
 private:
     QWidget* findWidget(const QString& name) const;
     QString describeFront() const;
+    QPrintDialog& printDialog() const;
     void reveal(QWidget* control);
     void clickAt(QWidget* control, QPoint point, bool twice = false);
     QWidget* revealCell(const QString& grid, int row, int column, QPoint& centre);

@@ -94,6 +94,15 @@ LabTest::~LabTest() {
     closeAll();
 }
 
+QString LabTest::installPrinter() {
+    if (QString missing = PrintSystem::missing(); !missing.isEmpty())
+        return missing;
+    printSystem.emplace();
+    printSystem->start();
+    printSystem->addQueue();
+    return {};
+}
+
 void LabTest::open(const QString& request, short panel) {
     start([=, this] { entry->Show_ResultEntry(request.toStdString(), panel); });
 }

@@ -4,6 +4,7 @@
 #include "ostravel/ostravel.h"
 #include "support/CallLog.h"
 #include "support/Driver.h"
+#include "support/PrintSystem.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -108,6 +109,8 @@ protected:
     /// The first column of the first row; empty when there is none.
     QString stored(const QString& text, const Arguments& arguments = {});
     bool isVerified(const QString& request);
+    /// Starts a print system of the test's own, with its queue "PDF". Returns why it cannot, where it cannot.
+    QString installPrinter();
     /// Every row of every table, without the columns of these names.
     QStringList dump(const QStringList& ignoredColumns = {});
 
@@ -115,6 +118,7 @@ protected:
     const QString databaseFile = folder.filePath("laboratory.db");
     CallLog calls;
     std::optional<clsResultEntry> entry;
+    std::optional<PrintSystem> printSystem;
 
 private:
     Connection inspector;

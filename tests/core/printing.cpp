@@ -1,0 +1,109 @@
+#include "platform/reporting/ReportView.h"
+#include "support/LabTest.h"
+
+namespace ostravel {
+namespace {
+
+/// A saved, signed urinalysis.
+constexpr char request[] = "50003";
+
+class Printing : public LabTest {
+protected:
+    void SetUp() override {
+        if (const QString missing = installPrinter(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+    }
+
+    /// Saves the result unverified with Save, which prints, and signs it off: the report waits in the viewer.
+    void saveAndView() {
+        sql("update tbLabLogbook set VerifyDate = null");
+        open(request);
+        saveWith("cmdSave");
+        ASSERT_EQ(front(), "frmReportViewer");
+        ASSERT_THAT(reportText(), Holds("NOT VERIFIED"));
+    }
+
+    int pagesShown() const { return find<ReportView>("crViewer1")->pages().count(); }
+};
+
+TEST_F(Printing, SendsOneNamedJobOfThePagesShownOnEitherPaper) {
+    QList<PrintSystem::Job> expected;
+    for (const char* paper : {"A4", "Letter"}) {
+        printSystem->addQueue(paper);
+        saveAndView();
+        expected.append({"Routine Urinalysis, request 50003", pagesShown(), paper});
+        click("cmdverifyPrint");
+        printOn("PDF");
+        EXPECT_EQ(front(), "");
+        EXPECT_TRUE(isVerified(request));
+    }
+    EXPECT_EQ(printSystem->printed(2), expected);
+    EXPECT_EQ(printSystem->activeJobs(), 0);
+}
+
+TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAgain) {
+    PrintSystem& printers = *printSystem;
+    const auto run = [&](const QString& program, const QString& argument) {
+        return [=, &printers] { printers.command(program, {argument}); };
+    };
+    const struct {
+        std::function<void()> cause;
+        QString said;
+        std::function<void()> mend;
+    } causes[] = {
+        {run("cupsreject", "PDF"), "the printer \"PDF\" does not accept jobs", run("cupsaccept", "PDF")},
+        {run("cupsdisable", "PDF"), "the printer \"PDF\" is stopped", run("cupsenable", "PDF")},
+        {[&] {
+             printers.command("lpadmin", {"-x", "PDF"});
+         },
+         "the printer \"PDF\" is not installed", [&] { printers.addQueue(); }},
+        {[&] { printers.stop(); }, "the print system does not answer", [&] { printers.start(); }},
+    };
+    qsizetype printed = 0;
+    for (const auto& [cause, said, mend] : causes) {
+        saveAndView();
+        click("cmdverifyPrint");
+        cause();
+        printOn("PDF");
+        picture("notPrinted");
+        EXPECT_EQ(dismiss(), (Message{"The report was not printed: " + said + ".\r\nNothing was verified.", "Error",
+                                      QMessageBox::Critical}));
+        EXPECT_EQ(front(), "frmReportViewer");
+        EXPECT_FALSE(isVerified(request)) << said.toStdString();
+        EXPECT_THAT(reportText(), Holds("NOT VERIFIED"));
+
+        mend();
+        EXPECT_EQ(printers.activeJobs(), 0) << said.toStdString();
+        click("cmdverifyPrint");
+        printOn("PDF");
+        EXPECT_EQ(front(), "");
+        EXPECT_TRUE(isVerified(request));
+        ++printed;
+        EXPECT_EQ(printers.printed(printed).size(), printed) << said.toStdString();
+    }
+
+    // Printing without verifying fails the same way, and says nothing of a verification.
+    saveAndView();
+    click("cmdPrintOnly");
+    printers.command("cupsreject", {"PDF"});
+    printOn("PDF");
+    EXPECT_EQ(dismiss().text, "The report was not printed: the printer \"PDF\" does not accept jobs.");
+    EXPECT_EQ(front(), "frmReportViewer");
+}
+
+TEST_F(LabTest, WithoutAPrinterPrintSaysSoAndVerifiesNothing) {
+    // Its print system does not run.
+    printSystem.emplace();
+    sql("update tbLabLogbook set VerifyDate = null");
+    open(request);
+    saveWith("cmdSave");
+    for (const char* button : {"cmdverifyPrint", "cmdPrintOnly"}) {
+        click(button);
+        EXPECT_EQ(dismiss(), (Message{"No printer is installed.", "Error", QMessageBox::Critical}));
+        EXPECT_EQ(front(), "frmReportViewer");
+    }
+    EXPECT_FALSE(isVerified(request));
+}
+
+} // namespace
+} // namespace ostravel

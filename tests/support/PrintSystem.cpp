@@ -1,0 +1,150 @@
+#include "support/PrintSystem.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cups/cups.h>
+
+namespace ostravel {
+
+namespace {
+
+const QString pdfDriver = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+constexpr int patienceMilliseconds = 30000;
+
+QString program(const QString& name) {
+    const QString onPath = QStandardPaths::findExecutable(name);
+    return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/local/sbin"}) : onPath;
+}
+
+void write(const QString& file, const QString& text) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0)
+        throw std::runtime_error("Cannot write " + file.toStdString());
+}
+
+template <class Condition>
+bool awaitTrue(Condition condition) {
+    for (const QDeadlineTimer deadline(patienceMilliseconds); !deadline.hasExpired(); QThread::msleep(20))
+        if (condition())
+            return true;
+    return condition();
+}
+
+} // namespace
+
+// libcups never frees some texts that it copies from a queue's driver file.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:_ppdCacheCreateWithPPD\n";
+}
+
+void PrintTo(const PrintSystem::Job& job, std::ostream* out) {
+    *out << '"' << job.name.toStdString() << "\", " << job.pages << " pages of " << job.paper.toStdString();
+}
+
+QString PrintSystem::missing() {
+    for (const char* name : {"cupsd", "lpadmin", "cupsreject", "cupsdisable"})
+        if (program(name).isEmpty())
+            return QString("%1 is not installed (scripts/install-packages installs it)").arg(name);
+    if (!QFile::exists(pdfDriver))
+        return pdfDriver + " is missing (scripts/install-packages installs it)";
+    return {};
+}
+
+PrintSystem::PrintSystem() {
+    for (const char* each : {"spool", "temp", "cache", "state", "log", "out"})
+        QDir(folder.path()).mkdir(each);
+    // Run as root, the print system hands the jobs to its filters as another user.
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ReadOther | QFile::ExeOther |
+                                             QFile::ReadGroup | QFile::ExeGroup);
+    const QString root = folder.path();
+    write(folder.filePath("cups-files.conf"),
+          QString("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/temp\n"
+                  "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
+                  "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
+                  "Printcap %1/printcap\nFileDevice Yes\n")
+              .arg(root));
+    write(folder.filePath("cupsd.conf"),
+          QString("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\nDirtyCleanInterval 0\n"
+                  "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                  "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n"
+                  "</Policy>\n")
+              .arg(socket));
+    qputenv("CUPS_SERVER", socket.toUtf8());
+    cupsSetServer(socket.toUtf8());
+}
+
+PrintSystem::~PrintSystem() {
+    stop();
+    qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+}
+
+void PrintSystem::start() {
+    cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
+    cupsd.start(program("cupsd"),
+                {"-f", "-c", folder.filePath("cupsd.conf"), "-s", folder.filePath("cups-files.conf")});
+    cupsd.waitForStarted(patienceMilliseconds);
+    const bool answers = awaitTrue([&] {
+        http_t* server = httpConnect2(socket.toUtf8(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 100, nullptr);
+        httpClose(server);
+        return server || cupsd.state() == QProcess::NotRunning;
+    });
+    if (!answers || cupsd.state() == QProcess::NotRunning) {
+        QFile log(folder.filePath("log/error_log"));
+        log.open(QIODevice::ReadOnly);
+        throw std::runtime_error("cupsd did not start: " + log.readAll().toStdString());
+    }
+}
+
+void PrintSystem::stop() {
+    if (cupsd.state() == QProcess::NotRunning)
+        return;
+    cupsd.terminate();
+    cupsd.waitForFinished(patienceMilliseconds);
+}
+
+void PrintSystem::addQueue(const QString& paper) {
+    command("lpadmin", {"-p", "PDF", "-E", "-v", "file://" + output(), "-P", pdfDriver, "-o", "PageSize=" + paper});
+    command("lpadmin", {"-d", "PDF"});
+}
+
+void PrintSystem::command(const QString& name, const QStringList& arguments) {
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(program(name), QStringList{"-h", socket} + arguments);
+    run.waitForFinished(patienceMilliseconds);
+    const QString said = QString::fromUtf8(run.readAll());
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        throw std::runtime_error((name + ' ' + arguments.join(' ') + " failed: " + said).toStdString());
+}
+
+QList<PrintSystem::Job> PrintSystem::printed(qsizetype count) const {
+    // PRINTER USER ID [TIME] total PAGES BILLING HOST NAME PAPER SIDES
+    static const QRegularExpression line(R"(^\S+ \S+ \d+ \[[^\]]*\] total (\d+) \S* \S+ (.*) (\S+) \S+$)");
+    QList<Job> jobs;
+    awaitTrue([&] {
+        jobs.clear();
+        QFile log(folder.filePath("log/page_log"));
+        if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+            return count == 0;
+        for (const QString& text : QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts))
+            if (const QRegularExpressionMatch match = line.match(text); match.hasMatch())
+                jobs.append({match.captured(2), match.captured(1).toInt(), match.captured(3)});
+        return jobs.size() >= count;
+    });
+    return jobs;
+}
+
+int PrintSystem::activeJobs() const {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
+
+} // namespace ostravel
