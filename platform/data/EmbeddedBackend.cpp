@@ -70,7 +70,17 @@ QString toSqlite(QString sql) {
 constexpr std::chrono::seconds busyTimeout{15};
 
 /// SQLite's primary result codes.
-enum class Refusal { Busy = 5, Locked = 6, ReadOnly = 8, IoError = 10, Full = 13, CantOpen = 14, Constraint = 19 };
+enum class Refusal {
+    Permission = 3,
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    IoError = 10,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    Constraint = 19,
+};
 /// The extended code of a journal that could not be made because the folder cannot be written.
 constexpr int readOnlyFolder = SQLITE_READONLY_DIRECTORY;
 
@@ -154,6 +164,10 @@ private:
         refuseWrite("The database file " + file + " can only be read, not written");
     case Refusal::CantOpen:
         refuseWrite("The journal of the database file " + file + " could not be made beside it");
+    case Refusal::Permission:
+        refuseWrite("This program may not write the database file " + file);
+    case Refusal::Corrupt:
+        refuseWrite("The database file " + file + " is damaged");
     default:
         fail(Error::DatabaseFailed, text);
     }
@@ -388,6 +402,7 @@ void EmbeddedBackend::rollback() {
     // This fails only when SQLite has rolled back already.
     const FileSizeLimitWatch fileSizeLimit;
     database->rollback();
+    lockWait.reset();
 }
 
 Recordset EmbeddedBackend::run(const SqlScript& script, const QVariantList& arguments) {
@@ -436,6 +451,7 @@ EmbeddedBackend::Statement& EmbeddedBackend::prepare(const QString& sql) {
     sqlite3_set_authorizer(handle, &noteRowChange, &statement.changesRows);
     const bool prepared = statement.query.prepare(sql);
     sqlite3_set_authorizer(handle, nullptr, nullptr);
+    lockWait.reset();
     if (!prepared) {
         const QSqlError error = statement.query.lastError();
         database->prepared.erase(entry);
