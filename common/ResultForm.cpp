@@ -187,13 +187,13 @@ void ResultForm::Show_ReportFile(const QString& file) {
 void ResultForm::Process_Result(bool bVerify, bool bPrint) {
     if (options.flow == Flow::None)
         return;
-    const QPointer<QWidget> focused = focusWidget();
     const BusyPointer busy(this);
     Enable_Buttons(this, false);
+    // The check of the field that was left may have sent the focus on, to a field whose own check would then refuse
+    // the retry of a refused save although the first try passed: the window goes back to where the user was.
     const auto restore = qScopeGuard([&] {
         Enable_Buttons(this, true);
-        if (focused)
-            focused->setFocus();
+        returnToBeforeClick();
     });
 
     blnVerifyOnSave = bVerify;

@@ -2,6 +2,7 @@
 
 #include "core/SharedState.h"
 #include "core/searches.h"
+#include "platform/automation/errors.h"
 #include "platform/data/formats.h"
 
 namespace ostravel {
@@ -125,8 +126,12 @@ void frmMedTech::Finish() {
         return Pick_Pathologist();
     if (txtPathologist->text().isEmpty())
         return showMessage("Unable to save! Incomplete data.");
-    cnLab().execute("LABORATORY..Lab_UpdateMedTech",
-                    {trimBlanks(RequestNum), verifierID, pathologistCode, performerID, txtDepartment->text()});
+    try {
+        cnLab().execute("LABORATORY..Lab_UpdateMedTech",
+                        {trimBlanks(RequestNum), verifierID, pathologistCode, performerID, txtDepartment->text()});
+    } catch (const std::exception& error) {
+        fail(Error::DatabaseFailed, "The sign-off was not recorded. " + describe(error));
+    }
     unload();
 }
 

@@ -38,8 +38,9 @@ void Show_ResultHistory(const QString& IdNum, const QString& UserId, const QStri
         viewer->invoke("CSNumber", {textValue(CSNumber)});
         viewer->invoke("ViewMode", {textValue("0")});
         viewer->invoke("Show_Results");
-    } catch (const std::exception&) {
-        showMessage("Unable to load Result Viewer.", QMessageBox::Warning);
+    } catch (const std::exception& error) {
+        // Such as a database that another program keeps locked: the user can try again.
+        showMessage("Unable to load Result Viewer. " + describe(error), QMessageBox::Warning);
     }
 }
 

@@ -1,8 +1,6 @@
 #include "platform/data/Connection.h"
 
 #include "platform/automation/errors.h"
-#include "platform/data/EmbeddedBackend.h"
-#include "platform/data/OdbcBackend.h"
 #include "platform/data/formats.h"
 
 #include <QRegularExpression>
@@ -13,8 +11,6 @@ namespace {
 
 /// The connection that Connection::to offers for reuse.
 thread_local Connection* firstOfThread = nullptr;
-
-thread_local std::function<void(bool)> databaseWaitSign;
 
 QVariantList flatten(const Arguments& arguments) {
     QVariantList values;
@@ -33,28 +29,6 @@ Argument::Argument(const QStringList& texts) {
 }
 
 Argument::Argument(const QDateTime& moment) : Argument(dateTimeText(moment)) {}
-
-std::function<void(bool waiting)> setDatabaseWaitSign(std::function<void(bool waiting)> sign) {
-    return std::exchange(databaseWaitSign, std::move(sign));
-}
-
-DatabaseWait::DatabaseWait() : sign(databaseWaitSign) {
-    if (sign)
-        sign(true);
-}
-
-DatabaseWait::~DatabaseWait() {
-    if (sign)
-        sign(false);
-}
-
-std::unique_ptr<Backend> openBackend(const DataSource& source) {
-    if (source.server.trimmed().isEmpty())
-        fail(Error::DatabaseFailed, "No database server is set in the connection settings.");
-    if (source.server.startsWith(EmbeddedBackend::scheme))
-        return std::make_unique<EmbeddedBackend>(source.server.mid(EmbeddedBackend::scheme.size()));
-    return std::make_unique<OdbcBackend>(source);
-}
 
 Connection::~Connection() {
     close();

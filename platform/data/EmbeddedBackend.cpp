@@ -7,6 +7,7 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -14,7 +15,9 @@
 
 #include <climits>
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ostravel {
@@ -64,18 +67,33 @@ QString toSqlite(QString sql) {
         .replace(top, R"(select \2 limit \1)");
 }
 
-constexpr int busyTimeoutSeconds = 15;
+constexpr std::chrono::seconds busyTimeout{15};
 
 /// SQLite's primary result codes.
-enum class Refusal { Busy = 5, Locked = 6, IoError = 10, Full = 13, Constraint = 19 };
+enum class Refusal {
+    Permission = 3,
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    IoError = 10,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    Constraint = 19,
+};
+/// The extended code of a journal that could not be made because the folder cannot be written.
+constexpr int readOnlyFolder = SQLITE_READONLY_DIRECTORY;
 
 class LockedByAnother : public Error {
 public:
-    LockedByAnother()
-        : Error(DatabaseFailed, QString("Another program is using the database and has kept it locked for %1 seconds, "
-                                        "so nothing was written. The entries are kept: try again.")
-                                    .arg(busyTimeoutSeconds)
-                                    .toStdString()) {}
+    explicit LockedByAnother(bool writing)
+        : Error(DatabaseFailed,
+                (writing ? QString("Another program is using the database and has kept it locked for %1 seconds, so "
+                                   "nothing was written. The entries are kept: try again.")
+                         : QString("The database is busy: another program has kept it locked for %1 seconds. Try "
+                                   "again."))
+                    .arg(busyTimeout.count())
+                    .toStdString()) {}
 };
 
 /// Keeps from this thread, while it lives, the signal that a write past the file-size limit raises and that would end
@@ -91,14 +109,15 @@ public:
         raisedBefore = sigismember(&pending, SIGXFSZ) == 1;
     }
     ~FileSizeLimitWatch() {
-        wasPassed();
+        takeSignal();
         pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
     FileSizeLimitWatch(const FileSizeLimitWatch&) = delete;
     FileSizeLimitWatch& operator=(const FileSizeLimitWatch&) = delete;
 
-    /// Whether a write has passed the limit since the watch began. Asks once.
-    bool wasPassed() {
+    /// Takes back the signal of a write that has passed the limit since the watch began, and tells whether there was
+    /// one. A second call finds none.
+    bool takeSignal() {
         const timespec noWait{};
         return !raisedBefore && sigtimedwait(&fileSize, nullptr, &noWait) == SIGXFSZ;
     }
@@ -114,21 +133,44 @@ private:
     fail(Error::DatabaseFailed, cause + ", so nothing was written. The entries are kept.");
 }
 
-/// Says in words what a user can do about a statement that SQLite refused.
-[[noreturn]] void failWith(const QSqlError& error, const QString& path, bool passedFileSizeLimit) {
+/// Says in words what a user can do about a statement that SQLite refused. `writing` tells a statement of a write,
+/// whose refusal has kept the entries, from a read.
+[[noreturn]] void failWith(const QSqlError& error, const QString& path, bool writing, bool passedFileSizeLimit) {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    const auto refusal = Refusal(error.nativeErrorCode().toInt() & 0xff);
+    const int code = error.nativeErrorCode().toInt();
+    const auto refusal = Refusal(code & 0xff);
     const QString file = QDir::toNativeSeparators(path);
     if (refusal == Refusal::Busy || refusal == Refusal::Locked)
-        throw LockedByAnother();
+        throw LockedByAnother(writing);
     if (refusal == Refusal::Constraint && text.startsWith("FOREIGN KEY", Qt::CaseInsensitive))
         throw MissingRow();
+    if (!writing) {
+        if (refusal == Refusal::IoError)
+            fail(Error::DatabaseFailed, "The disk that holds the database file " + file + " reported an error.");
+        fail(Error::DatabaseFailed, text);
+    }
     if (passedFileSizeLimit && (refusal == Refusal::IoError || refusal == Refusal::Full))
         refuseWrite("The database file " + file +
                     " would grow past the size that this program may write (its file-size limit)");
-    if (refusal == Refusal::Full)
+    switch (refusal) {
+    case Refusal::Full:
         refuseWrite("The disk that holds the database file " + file + " is full");
-    fail(Error::DatabaseFailed, text);
+    case Refusal::IoError:
+        refuseWrite("The disk that holds the database file " + file + " reported an error while it was written");
+    case Refusal::ReadOnly:
+        if (code == readOnlyFolder)
+            refuseWrite("The journal of the database file " + file +
+                        " could not be made, since the folder that holds the file cannot be written");
+        refuseWrite("The database file " + file + " can only be read, not written");
+    case Refusal::CantOpen:
+        refuseWrite("The journal of the database file " + file + " could not be made beside it");
+    case Refusal::Permission:
+        refuseWrite("This program may not write the database file " + file);
+    case Refusal::Corrupt:
+        refuseWrite("The database file " + file + " is damaged");
+    default:
+        fail(Error::DatabaseFailed, text);
+    }
 }
 
 /// Whether this process holds the file open although its name has been removed.
@@ -143,11 +185,19 @@ bool isOpenThoughDeleted(const QString& path) {
     return false;
 }
 
-/// Whether a query changes rows. Reads, settings and upkeep, some of which no transaction may hold, are the others.
-bool changesRows(const QString& sql) {
-    static const QRegularExpression change(R"(^\s*(insert|update|delete|replace)\b)",
-                                           QRegularExpression::CaseInsensitiveOption);
-    return change.match(sql).hasMatch();
+sqlite3* handleOf(const QSqlDatabase& database) {
+    const QVariant handle = database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.constData())
+        fail(Error::DatabaseFailed, "Qt's SQLite driver gives no handle of SQLite's own.");
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+/// Notes, as SQLite prepares a statement, whether it inserts, updates or deletes rows of the file.
+int noteRowChange(void* changesRows, int action, const char*, const char*, const char* database, const char*) {
+    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) &&
+        qstrcmp(database, "temp") != 0)
+        *static_cast<bool*>(changesRows) = true;
+    return SQLITE_OK;
 }
 
 Recordset readRows(QSqlQuery& query) {
@@ -187,7 +237,7 @@ struct EmbeddedBackend::Database : QSqlDatabase {
     }
 
     /// By their text. Outside values are always bound, so there are only as many as the program has statements.
-    std::map<QString, QSqlQuery> prepared;
+    std::map<QString, Statement> prepared;
 };
 
 EmbeddedBackend::~EmbeddedBackend() = default;
@@ -199,10 +249,10 @@ EmbeddedBackend::EmbeddedBackend(const QString& path) {
         fail(Error::DatabaseFailed, "The database file " + path + " does not exist.");
     database = std::make_unique<Database>();
     database->setDatabaseName(QFileInfo(path).absoluteFilePath());
-    database->setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutSeconds * 1000));
     try {
         if (!database->open())
             fail(Error::DatabaseFailed, database->lastError().databaseText());
+        sqlite3_busy_handler(handleOf(*database), &EmbeddedBackend::waitForLock, this);
         run("SELECT count(*) FROM sqlite_schema");
     } catch (const Error& error) {
         fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + describe(error));
@@ -221,8 +271,14 @@ void EmbeddedBackend::useRollbackJournal(const QString& path) {
     QString mode;
     try {
         mode = run("PRAGMA journal_mode = DELETE").texts(0).value(0);
-    } catch (const Error&) {
-        // Another program keeps the file in write-ahead mode.
+    } catch (const LockedByAnother&) {
+        fail(Error::DatabaseFailed, QString("Cannot open the database %1: another program has kept it locked for %2 "
+                                            "seconds, or an older program has it open in write-ahead mode. Close that "
+                                            "program and try again.")
+                                        .arg(path)
+                                        .arg(busyTimeout.count()));
+    } catch (const Error& error) {
+        fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + describe(error));
     }
     if (mode.compare("delete", Qt::CaseInsensitive) != 0)
         fail(Error::DatabaseFailed, "Cannot open the database " + path +
@@ -300,7 +356,7 @@ Recordset EmbeddedBackend::call(const QString& procedure, const QVariantList& ar
 
 Recordset EmbeddedBackend::query(const QString& sql, const QVariantList& arguments) {
     const QString statement = toSqlite(sql);
-    if (inTransaction || !changesRows(statement))
+    if (inTransaction || !prepare(statement).changesRows)
         return run(statement, arguments);
     return inTransactionOfItsOwn([&] { return run(statement, arguments); });
 }
@@ -329,24 +385,13 @@ void EmbeddedBackend::requireOpenedFile() const {
 void EmbeddedBackend::begin() {
     requireOpenedFile();
     // Taking the write lock at once makes a second workstation wait here, instead of failing halfway through.
-    // The first try does not wait, so that the user sees every wait.
-    const auto setBusyTimeout = [this](int seconds) { run(QString("PRAGMA busy_timeout = %1").arg(seconds * 1000)); };
-    setBusyTimeout(0);
-    bool locked = false;
+    inTransaction = true;
     try {
         run("BEGIN IMMEDIATE");
-    } catch (const LockedByAnother&) {
-        locked = true;
     } catch (const Error&) {
-        setBusyTimeout(busyTimeoutSeconds);
+        inTransaction = false;
         throw;
     }
-    setBusyTimeout(busyTimeoutSeconds);
-    if (locked) {
-        const DatabaseWait wait;
-        run("BEGIN IMMEDIATE");
-    }
-    inTransaction = true;
 }
 
 void EmbeddedBackend::commit() {
@@ -365,6 +410,7 @@ void EmbeddedBackend::rollback() {
     // This fails only when SQLite has rolled back already.
     const FileSizeLimitWatch fileSizeLimit;
     database->rollback();
+    lockWait.reset();
 }
 
 Recordset EmbeddedBackend::run(const SqlScript& script, const QVariantList& arguments) {
@@ -390,21 +436,52 @@ Recordset EmbeddedBackend::run(const SqlScript& script, const QVariantList& argu
     return selected;
 }
 
+int EmbeddedBackend::waitForLock(void* backend, int attempt) {
+    // Shows the wait sign from the first retry until the statement ends, whether it waits for a commit or for readers.
+    auto& self = *static_cast<EmbeddedBackend*>(backend);
+    if (attempt == 0) {
+        self.lockWait.emplace();
+        self.lockWaitBegan = std::chrono::steady_clock::now();
+    }
+    if (std::chrono::steady_clock::now() - self.lockWaitBegan >= busyTimeout)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return 1;
+}
+
+EmbeddedBackend::Statement& EmbeddedBackend::prepare(const QString& sql) {
+    const auto [entry, isNew] = database->prepared.try_emplace(sql, Statement{QSqlQuery(*database)});
+    Statement& statement = entry->second;
+    if (!isNew)
+        return statement;
+    statement.query.setForwardOnly(true);
+    sqlite3* handle = handleOf(*database);
+    sqlite3_set_authorizer(handle, &noteRowChange, &statement.changesRows);
+    const bool prepared = statement.query.prepare(sql);
+    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    lockWait.reset();
+    if (!prepared) {
+        const QSqlError error = statement.query.lastError();
+        database->prepared.erase(entry);
+        failWith(error, database->databaseName(), inTransaction, false);
+    }
+    return statement;
+}
+
 Recordset EmbeddedBackend::run(const QString& sql, const QVariantList& arguments) {
     FileSizeLimitWatch fileSizeLimit;
-    const auto [entry, isNew] = database->prepared.try_emplace(sql, *database);
-    QSqlQuery& query = entry->second;
-    query.setForwardOnly(true);
+    Statement& statement = prepare(sql);
+    QSqlQuery& query = statement.query;
+    for (int index = 0; index < arguments.size(); ++index)
+        query.bindValue(index, arguments[index]);
     Recordset rows;
-    if (!isNew || query.prepare(sql)) {
-        for (int index = 0; index < arguments.size(); ++index)
-            query.bindValue(index, arguments[index]);
-        if (query.exec())
-            rows = readRows(query);
-    }
+    if (query.exec())
+        rows = readRows(query);
+    lockWait.reset();
     if (const QSqlError error = query.lastError(); error.isValid()) {
-        database->prepared.erase(entry);
-        failWith(error, database->databaseName(), fileSizeLimit.wasPassed());
+        const bool writing = inTransaction || statement.changesRows;
+        database->prepared.erase(sql);
+        failWith(error, database->databaseName(), writing, fileSizeLimit.takeSignal());
     }
     query.finish();
     return rows;

@@ -2,6 +2,8 @@
 
 #include "platform/data/Backend.h"
 
+#include <QSqlQuery>
+
 #include <chrono>
 #include <functional>
 
@@ -46,6 +48,16 @@ private:
     Recordset run(const SqlScript& script, const QVariantList& arguments);
     Recordset run(const QString& sql, const QVariantList& arguments = {});
 
+    struct Statement {
+        QSqlQuery query;
+        /// As SQLite tells it.
+        bool changesRows = false;
+    };
+    /// The statement of `sql`, prepared once.
+    Statement& prepare(const QString& sql);
+    /// SQLite's busy handler: retries for as long as a save may wait, under the wait sign.
+    static int waitForLock(void* backend, int attempt);
+
     struct Database;
     std::unique_ptr<Database> database;
     /// Which file a path names, and by which name without links, so that a file moved, deleted or replaced under an
@@ -59,6 +71,8 @@ private:
     };
     std::optional<FileIdentity> opened;
     bool inTransaction = false;
+    std::optional<DatabaseWait> lockWait;
+    std::chrono::steady_clock::time_point lockWaitBegan;
 };
 
 } // namespace ostravel

@@ -79,7 +79,8 @@ TEST_F(Keys, TheApostropheGuardAndTheHistoryKeyAreOptions) {
 
     calls.failNext("tbLabLogbook");
     press(Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(dismiss(), (Message{"Unable to load Result Viewer.", "Ostravel", QMessageBox::Warning}));
+    EXPECT_EQ(dismiss(), (Message{QString("Unable to load Result Viewer. ") + CallLog::injectedError, "Ostravel",
+                                  QMessageBox::Warning}));
     EXPECT_EQ(text("txtAccNum"), "S-1`");
     EXPECT_EQ(sharedState().strRequestNum, request);
 }

@@ -1,7 +1,10 @@
+#include "platform/data/EmbeddedBackend.h"
 #include "platform/data/formats.h"
+#include "support/FaultyDisk.h"
 #include "support/LabTest.h"
 
 #include <clocale>
+#include <sqlite3.h>
 
 namespace ostravel {
 namespace {
@@ -109,6 +112,38 @@ TEST_F(Embedded, AWrongPathNeverBecomesADatabase) {
     EXPECT_THROW(Connection::to({"sqlite:" + missing}), Error);
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_THROW(Connection::to({""}), Error);
+}
+
+TEST_F(Embedded, AWriteByItselfIsTakenForOneHoweverItIsWritten) {
+    const QString kept = folder.filePath("kept.db");
+    ASSERT_TRUE(QFile::copy(databaseFile, kept));
+    ASSERT_TRUE(QFile::remove(databaseFile));
+    // Only a write meets the check that the path still leads to the opened file.
+    for (const char* write : {"with logged as (select RequestNum from tbLabLogbook) update tbLabLogbook set "
+                              "PerformCode = PerformCode where RequestNum in (select RequestNum from logged)",
+                              "/* upkeep */ update tbLabLogbook set PerformCode = PerformCode",
+                              "-- upkeep\ndelete from tbLabLogbook where 1 = 0"})
+        EXPECT_THROW(cnLab().query(write), Error) << write;
+    EXPECT_NO_THROW(cnLab().query("/* a read */ select count(*) from tbLabLogbook"));
+}
+
+TEST_F(Embedded, AFileThatCannotLeaveWriteAheadModeSaysWhy) {
+    const QString file = folder.filePath("older.db");
+    ASSERT_TRUE(QFile::copy(databaseFile, file));
+    sqlite3* olderProgram = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file), &olderProgram), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(olderProgram, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(olderProgram);
+
+    const FaultyDisk disk;
+    FaultyDisk::fault = FaultyDisk::FailedSync;
+    try {
+        const EmbeddedBackend opened(file);
+        ADD_FAILURE() << "The file was opened";
+    } catch (const Error& error) {
+        EXPECT_EQ(QString(error.what()), "Cannot open the database " + file +
+                                             ": The disk that holds the database file " + file + " reported an error.");
+    }
 }
 
 } // namespace

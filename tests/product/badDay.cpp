@@ -1,15 +1,18 @@
 #include "platform/data/EmbeddedBackend.h"
+#include "support/FaultyDisk.h"
 #include "support/LabTest.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <QScopeGuard>
 
 #include <cstdio>
 #include <fcntl.h>
 #include <future>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <thread>
@@ -163,6 +166,72 @@ TEST_F(BadDay, ASavePastTheFileSizeLimitFailsAndKeepsTheEntries) {
     EXPECT_EQ(loggedIn(databaseFile), "1");
 }
 
+TEST_F(BadDay, AWriteRefusedByTheDiskSaysWhatHappenedAndGoesThroughOnceTheDiskIsWell) {
+    const FaultyDisk disk;
+    useDatabase(databaseFile);
+    const struct {
+        FaultyDisk::Fault fault;
+        QString cause;
+    } faults[] = {
+        {FaultyDisk::FailedSync,
+         "The disk that holds the database file " + databaseFile + " reported an error while it was written"},
+        {FaultyDisk::FolderNotWritable, "The journal of the database file " + databaseFile +
+                                            " could not be made, since the folder that holds the file cannot be "
+                                            "written"},
+    };
+    const QString signedOff = "select PerformCode from tbLabLogbook where RequestNum = ?";
+    for (const auto& [fault, cause] : faults) {
+        SCOPED_TRACE(cause.toStdString());
+        const QString refused = cause + ", so nothing was written. The entries are kept.";
+        openCrossmatch();
+        const QStringList before = dump();
+        FaultyDisk::fault = fault;
+        click("cmdSave");
+        FaultyDisk::fault = FaultyDisk::None;
+        EXPECT_EQ(dismiss(), notSaved(refused));
+        expectKeptAndUnsaved();
+        EXPECT_EQ(dump(), before);
+
+        // A sign-off that the disk refuses keeps the dialog open, so that Finish can record it once the disk is well.
+        click("cmdSave");
+        sql("update tbLabLogbook set PerformCode = '' where RequestNum = ?", {crossmatch});
+        FaultyDisk::fault = fault;
+        click("cmdFinish");
+        FaultyDisk::fault = FaultyDisk::None;
+        EXPECT_EQ(dismiss(), (Message{"The sign-off was not recorded. " + refused, "Error", QMessageBox::Critical}));
+        EXPECT_EQ(front(), "frmMedTech");
+        EXPECT_EQ(stored(signedOff, {crossmatch}), "");
+        click("cmdFinish");
+        EXPECT_EQ(stored(signedOff, {crossmatch}), "MT01");
+        closeAll();
+        calls.clear();
+    }
+}
+
+TEST_F(BadDay, ARefusedSaveLeavesTheWindowAsItWasSoThatItsRetrySavesWithTheMomentsShown) {
+    // Save by its access key checks the sample number, whose check sends the focus on to the received time. That time
+    // is the reported one, as a new result shows it in the first second of a minute; the first try passed it by.
+    for (const QString request : {"50001", "51001", "52001", "54001", "70001"}) {
+        SCOPED_TRACE(request.toStdString());
+        open(request);
+        const QString numberBox = focus();
+        setPickers("dtSubmitted", "dtSubmittedTime", text("dtReportDate") + ' ' + text("dtReportTime"));
+        type("S-1");
+        const auto pressSave = [this, save = find<QAbstractButton>("cmdSave")] {
+            press(Qt::Key_S, Qt::AltModifier);
+            // The button shows itself pressed before it clicks.
+            start([save] { static_cast<void>(QTest::qWaitFor([save] { return !save->isDown(); })); });
+        };
+        calls.failNext("commit");
+        pressSave();
+        EXPECT_EQ(dismiss(), notSavedByInjectedError());
+        EXPECT_EQ(focus(), numberBox);
+        pressSave();
+        EXPECT_EQ(front(), "frmMedTech");
+        closeAll();
+    }
+}
+
 /// A small file system of its own, mounted in a folder, which a test can fill. Only root may mount one.
 class SmallDisk {
 public:
@@ -311,6 +380,55 @@ TEST_F(BadDay, ASaveThatWaitsForAnotherProgramShowsTheHourglassAndSaysWhyItFaile
     }
     saveWith("cmdSave");
     EXPECT_EQ(stored("select count(*) from tbLabLogbook where RequestNum = ?", {crossmatch}), "1");
+}
+
+} // namespace
+} // namespace ostravel
+
+namespace ostravel {
+namespace {
+
+/// Another program's own connection to the file, which takes locks as SQLite's statements do.
+class OtherConnection {
+public:
+    explicit OtherConnection(const QString& file) { sqlite3_open(QFile::encodeName(file), &connection); }
+    ~OtherConnection() { sqlite3_close(connection); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    void run(const char* sql) { ASSERT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
+private:
+    sqlite3* connection = nullptr;
+};
+
+TEST_F(BadDay, EveryWaitForAnotherProgramShowsTheHourglass) {
+    OtherConnection otherProgram(databaseFile);
+    DatabaseWaitWatch waits;
+    waits.whenWaiting = [&] { otherProgram.run("COMMIT"); };
+
+    // A read waits for a program that is committing.
+    otherProgram.run("BEGIN EXCLUSIVE");
+    openCrossmatch();
+    EXPECT_EQ(waits.hourglasses, QList{true});
+
+    // A commit waits for a program that is reading.
+    otherProgram.run("BEGIN; SELECT count(*) FROM tbLabLogbook");
+    click("cmdSave");
+    EXPECT_EQ(waits.hourglasses, (QList{true, true}));
+    EXPECT_EQ(front(), "frmMedTech");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(BadDay, AReadThatWaitsTooLongForAnotherProgramSaysThatTheDatabaseIsBusy) {
+    openCrossmatch();
+    OtherConnection otherProgram(databaseFile);
+    otherProgram.run("BEGIN EXCLUSIVE");
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dismiss(), (Message{"Unable to load Result Viewer. The database is busy: another program has kept it "
+                                  "locked for 15 seconds. Try again.",
+                                  "Ostravel", QMessageBox::Warning}));
+    EXPECT_EQ(text("txtResult(21)"), "COMPATIBLE");
 }
 
 } // namespace

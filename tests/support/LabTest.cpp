@@ -62,6 +62,8 @@ DatabaseWaitWatch::DatabaseWaitWatch() : wired(setDatabaseWaitSign({})) {
         if (waiting) {
             const QCursor* cursor = QGuiApplication::overrideCursor();
             hourglasses << (cursor && cursor->shape() == Qt::WaitCursor);
+            if (whenWaiting)
+                whenWaiting();
         }
     });
 }

@@ -65,6 +65,8 @@ public:
     DatabaseWaitWatch& operator=(const DatabaseWaitWatch&) = delete;
 
     QList<bool> hourglasses;
+    /// Runs as each wait begins.
+    std::function<void()> whenWaiting;
 
 private:
     const std::function<void(bool)> wired;
