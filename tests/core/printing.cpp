@@ -91,7 +91,9 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
     EXPECT_EQ(front(), "frmReportViewer");
 }
 
-TEST_F(LabTest, WithoutAPrinterPrintSaysSoAndVerifiesNothing) {
+using WithoutAPrinter = LabTest;
+
+TEST_F(WithoutAPrinter, PrintSaysSoAndVerifiesNothing) {
     // Its print system does not run.
     printSystem.emplace();
     sql("update tbLabLogbook set VerifyDate = null");
