@@ -36,8 +36,9 @@ TEST_F(Printing, SendsOneNamedJobOfThePagesShownOnEitherPaper) {
         printOn("PDF");
         EXPECT_EQ(front(), "");
         EXPECT_TRUE(isVerified(request));
+        // Before the paper changes: a queue that is changed prints its unfinished jobs again.
+        EXPECT_EQ(printSystem->printed(expected.size()), expected);
     }
-    EXPECT_EQ(printSystem->printed(2), expected);
     EXPECT_EQ(printSystem->activeJobs(), 0);
 }
 
