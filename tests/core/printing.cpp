@@ -36,8 +36,9 @@ TEST_F(Printing, SendsOneNamedJobOfThePagesShownOnEitherPaper) {
         printOn("PDF");
         EXPECT_EQ(front(), "");
         EXPECT_TRUE(isVerified(request));
+        // Before the paper changes: a queue that is changed prints its unfinished jobs again.
+        EXPECT_EQ(printSystem->printed(expected.size()), expected);
     }
-    EXPECT_EQ(printSystem->printed(2), expected);
     EXPECT_EQ(printSystem->activeJobs(), 0);
 }
 
@@ -91,7 +92,9 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
     EXPECT_EQ(front(), "frmReportViewer");
 }
 
-TEST_F(LabTest, WithoutAPrinterPrintSaysSoAndVerifiesNothing) {
+using WithoutAPrinter = LabTest;
+
+TEST_F(WithoutAPrinter, PrintSaysSoAndVerifiesNothing) {
     // Its print system does not run.
     printSystem.emplace();
     sql("update tbLabLogbook set VerifyDate = null");

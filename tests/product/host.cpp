@@ -261,14 +261,18 @@ TEST_F(Host, ALockFileLeftByAProgramThatHasGoneIsTakenOverAtOnce) {
 
 TEST_F(Host, AWaitForTheProgramThatHoldsTheLockIsBoundedAndSaysForWhom) {
     ASSERT_TRUE(made.mkpath("."));
-    const std::pair<const char*, QString> cases[] = {
+    const QString link = home.filePath("link.db");
+    ASSERT_TRUE(QFile::link(database(), link));
+    const std::tuple<const char*, QString, QString> cases[] = {
         // As a program on another workstation holds it.
-        {"4242\nostravel-host\nward-7\n", "program 4242 (ostravel-host) on ward-7"},
+        {"4242\nostravel-host\nward-7\n", "program 4242 (ostravel-host) on ward-7", database()},
         // As a program stopped before it wrote itself into it holds it.
-        {"", "another program"},
+        {"", "another program", database()},
+        // The lock is that of the file that a link leads to.
+        {"", "another program", link},
     };
-    for (const auto& [text, owner] : cases) {
-        SCOPED_TRACE(owner.toStdString());
+    for (const auto& [text, owner, given] : cases) {
+        SCOPED_TRACE((owner + " by " + given).toStdString());
         QFile lock(lockFile());
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
         lock.write(text);
@@ -280,23 +284,21 @@ TEST_F(Host, AWaitForTheProgramThatHoldsTheLockIsBoundedAndSaysForWhom) {
                                    .patience = std::chrono::milliseconds(700),
                                    .waiting = [&](const QString& message) { said << message; }};
         try {
-            createDemonstrationDatabase(database(), how);
+            createDemonstrationDatabase(given, how);
             ADD_FAILURE() << "It did not wait.";
         } catch (const Error& error) {
-            EXPECT_EQ(
-                describe(error),
-                QString("Cannot create the database %1: %2 has been making it for 0.7 seconds and still holds %1.lock")
-                    .arg(database(), owner));
+            EXPECT_EQ(describe(error),
+                      QString("Cannot create the database %1: %2 has been making it for 0.7 seconds and still holds %3")
+                          .arg(given, owner, lockFile()));
         }
         EXPECT_THAT(
-            said,
-            ElementsAre(
-                QString("Waiting up to 0.7 seconds for %1, which is making the database %2.").arg(owner, database())));
+            said, ElementsAre(
+                      QString("Waiting up to 0.7 seconds for %1, which is making the database %2.").arg(owner, given)));
         EXPECT_THAT(files(), ElementsAre("lab.db.lock"));
 
         lock.close();
-        EXPECT_TRUE(createDemonstrationDatabase(database(), how));
-        EXPECT_FALSE(createDemonstrationDatabase(database(), how));
+        EXPECT_TRUE(createDemonstrationDatabase(given, how));
+        EXPECT_FALSE(createDemonstrationDatabase(given, how));
         EXPECT_THAT(files(), ElementsAre("lab.db"));
         QFile::remove(database());
     }

@@ -5,9 +5,9 @@
 
 #include <QMessageBox>
 
-class QPrintDialog;
-
 #include <ostream>
+
+class QPrintDialog;
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';

@@ -135,7 +135,7 @@ QList<PrintSystem::Job> PrintSystem::printed(qsizetype count) const {
         for (const QString& text : QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts))
             if (const QRegularExpressionMatch match = line.match(text); match.hasMatch())
                 jobs.append({match.captured(2), match.captured(1).toInt(), match.captured(3)});
-        return jobs.size() >= count;
+        return jobs.size() >= count && activeJobs() == 0;
     });
     return jobs;
 }

@@ -33,7 +33,7 @@ public:
         QString paper;
         bool operator==(const Job&) const = default;
     };
-    /// The jobs printed so far, once `count` of them have been, in their order.
+    /// The jobs printed so far, in their order, once `count` of them have been and no other waits or prints.
     QList<Job> printed(qsizetype count) const;
     /// The jobs that wait or print.
     int activeJobs() const;
