@@ -310,7 +310,10 @@ TEST_F(Host, EachProgramThatHoldsTheLockInTurnIsGivenTheWholePatienceThoughItsFi
     QProcess holders[2];
     for (QProcess& holder : holders)
         holder.start("flock", {lockFile(), "sleep", "1"});
-    for (bool held = false; !held;) {
+    QElapsedTimer started;
+    started.start();
+    for (bool held = false; !held; QThread::msleep(1)) {
+        ASSERT_LT(started.elapsed(), 5000) << "No holder took the lock";
         QFile lock(lockFile());
         held = lock.open(QIODevice::ReadOnly) && flock(lock.handle(), LOCK_EX | LOCK_NB) != 0;
     }
