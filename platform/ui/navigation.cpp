@@ -49,6 +49,13 @@ Outer* around(const QWidget* widget) {
     return nullptr;
 }
 
+/// Gives the focus to `stop`, turning to its pages and scrolling it into sight.
+void moveFocusTo(QWidget* stop, Qt::FocusReason reason) {
+    showPagesOf(stop);
+    stop->setFocus(reason);
+    scrollIntoView(stop);
+}
+
 } // namespace
 
 QWidgetList tabStops(QWidget* container) {
@@ -86,9 +93,7 @@ bool focusFirstStop(QWidget* container, Qt::FocusReason reason) {
     QWidget* stop = firstReachableStop(container);
     if (!stop)
         return false;
-    showPagesOf(stop);
-    stop->setFocus(reason);
-    scrollIntoView(stop);
+    moveFocusTo(stop, reason);
     return true;
 }
 
@@ -123,9 +128,7 @@ bool focusNextStop(QWidget* from, bool next) {
          stop = next ? stop->nextInFocusChain() : stop->previousInFocusChain()) {
         if (stop->window() == from->window() && !stop->focusProxy() && isReachable(stop) && !stop->isAncestorOf(from) &&
             !from->isAncestorOf(stop)) {
-            showPagesOf(stop);
-            stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            scrollIntoView(stop);
+            moveFocusTo(stop, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }
