@@ -26,17 +26,18 @@ QString momentText(const QString& value, const QString& part) {
     return part == "date" ? dateText(moment.date()) : part == "time" ? timeText(moment.time()) : dateTimeText(moment);
 }
 
+/// The text of the row's column `name`, which the row must have; empty for a value that comes from no row.
+QString columnText(const Record* row, const QString& name) {
+    if (row && !row->has(name))
+        fail(Error::NoSuchColumn, "The report names a value that its data lacks: " + name);
+    return row ? row->text(name) : QString();
+}
+
 /// The mark of a value against two limits, each a number or a column of the row, or against a column that holds a
 /// range "LOW - HIGH", perhaps followed by a unit; nothing when the value or a limit is no number. A text with a
 /// further dash may hold several ranges, and marks nothing.
 std::optional<QString> markOf(const QString& value, const QString& limits, const Record* row) {
-    const auto operand = [&](const QString& name) -> QString {
-        if (parseNumber(name))
-            return name;
-        if (row && !row->has(name))
-            fail(Error::NoSuchColumn, "The report names a value that its data lacks: " + name);
-        return row ? row->text(name) : QString();
-    };
+    const auto operand = [&](const QString& name) { return parseNumber(name) ? name : columnText(row, name); };
     QStringList pair = limits.split(' ', Qt::SkipEmptyParts);
     if (pair.size() == 2) {
         pair = {operand(pair[0]), operand(pair[1])};
@@ -61,10 +62,7 @@ QString rangeFlagOf(const QString& value, const QString& argument, const Record*
         return *mark;
     if (choices.size() == 1)
         return {};
-    const QString other = choices[1].section(' ', 0, 0);
-    if (row && !row->has(other))
-        fail(Error::NoSuchColumn, "The report names a value that its data lacks: " + other);
-    return markOf(row ? row->text(other) : QString(), choices[1].section(' ', 1), row).value_or(QString());
+    return markOf(columnText(row, choices[1].section(' ', 0, 0)), choices[1].section(' ', 1), row).value_or(QString());
 }
 
 QString applyFilter(const QString& value, const QString& filter, const Record* row) {
