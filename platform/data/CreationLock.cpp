@@ -39,8 +39,8 @@ QString ownerOf(const QString& path) {
 }
 
 /// The program that holds the lock on the open file, as the kernel tells it; else, as for a program on another
-/// workstation, what the file says of its owner.
-QString holderOf(int descriptor, const QString& path) {
+/// workstation, `owner`, what the file says.
+QString holderOf(int descriptor, const QString& owner) {
     struct stat opened {};
     QFile locks("/proc/locks");
     if (fstat(descriptor, &opened) == 0 && locks.open(QIODevice::ReadOnly)) {
@@ -55,7 +55,7 @@ QString holderOf(int descriptor, const QString& path) {
                 fields.size() >= 6 && fields[1] == "FLOCK" && fields[5] == file)
                 return "program " + fields[4];
     }
-    return ownerOf(path);
+    return owner;
 }
 
 bool sameFile(int descriptor, const QString& path) {
@@ -103,8 +103,10 @@ CreationLock::CreationLock(const QString& path, std::chrono::milliseconds patien
             errno = cause;
             failWithErrno("cannot lock " + path);
         }
+        // An owner writes itself into the file as soon as it has the lock; one that has not may have been stopped.
+        const QString owner = ownerOf(path);
         // Each owner gets the whole patience: a killed one's successor starts afresh, whatever its file says.
-        if (const QString now = holderOf(descriptor, path); now != holder || !waited.isValid()) {
+        if (const QString now = holderOf(descriptor, owner); now != holder || !waited.isValid()) {
             holder = now;
             waited.start();
             announced = false;
@@ -112,8 +114,6 @@ CreationLock::CreationLock(const QString& path, std::chrono::milliseconds patien
         close(descriptor);
         descriptor = -1;
 
-        // An owner writes itself into the file as soon as it has the lock; one that has not may have been stopped.
-        const QString owner = ownerOf(path);
         const QString named = owner.isEmpty() ? "another program" : owner;
         if (!announced && (!owner.isEmpty() || waited.elapsed() >= 500)) {
             announced = true;
