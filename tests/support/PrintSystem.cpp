@@ -113,6 +113,10 @@ void PrintSystem::addQueue(const QString& paper) {
     command("lpadmin", {"-d", "PDF"});
 }
 
+void PrintSystem::addQueue(const QString& name, const QString& deviceUri) {
+    command("lpadmin", {"-p", name, "-E", "-v", deviceUri, "-P", pdfDriver, "-o", "printer-error-policy=stop-printer"});
+}
+
 void PrintSystem::command(const QString& name, const QStringList& arguments) {
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
