@@ -242,6 +242,7 @@ TEST_F(Printing, AJobThatFailsAfterTheQueueTookItIsToldVerifiesNothingAndCannotP
         saveAndView();
         click("cmdverifyPrint");
         printOn(queue);
+        picture("notPrintedOn" + queue);
         EXPECT_EQ(dismiss(), (Message{"The report was not printed: " + said + "\r\nNothing was verified.", "Error",
                                       QMessageBox::Critical}));
         expectNotVerified();
@@ -269,6 +270,7 @@ TEST_F(Printing, AJobStillPrintingWhenTheWaitEndsCountsAsPrintedAndIsToldWhenItF
     EXPECT_EQ(printSystem->activeJobs(), 1);
 
     awaitMessage();
+    picture("printFailedLater");
     EXPECT_EQ(
         dismiss(),
         (Message{"The report \"" + QString(jobName) +
@@ -318,6 +320,7 @@ TEST_F(Printing, APrintWhoseVerificationCannotThenBeRecordedSaysThatThePrintedCo
     };
     click("cmdverifyPrint");
     printOn("PDF");
+    picture("verificationNotOnRecord");
     EXPECT_EQ(dismiss(), (Message{notSavedByInjectedError().text +
                                       "\r\nThe printed copy shows a verification that is not on record.",
                                   "Result Verification.", QMessageBox::Critical}));
