@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSpinBox>
 #include <QThread>
 
 #include <netinet/in.h>
@@ -173,6 +174,16 @@ TEST_F(Printing, SendsOneNamedJobOfThePagesShownOnEitherPaper) {
         EXPECT_EQ(printSystem->printed(expected.size()), expected);
     }
     EXPECT_EQ(printSystem->activeJobs(), 0);
+}
+
+TEST_F(Printing, SendsTheCopiesChosenInThePrintDialog) {
+    saveAndView();
+    const int pages = pagesShown();
+    click("cmdPrintOnly");
+    find<QSpinBox>("copies")->setValue(3);
+    printOn("PDF");
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(printSystem->printed(1), (QList<PrintSystem::Job>{{jobName, 3 * pages, "A4"}}));
 }
 
 TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAgain) {
