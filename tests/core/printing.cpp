@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSpinBox>
 #include <QThread>
 
@@ -297,9 +298,13 @@ TEST_F(Printing, ThePrintSystemIsAskedWithTheDatabaseFreeAndForNoLongerThanItsBo
     click("cmdverifyPrint");
     std::atomic<int> asked = 0;
     std::atomic<int> askedWhileLocked = 0;
+    std::atomic<int> askedWithoutHourglass = 0;
     PrintSystemThatFallsSilent printers(printSystem->server(), [&] {
         ++asked;
         askedWhileLocked += !isWritable(databaseFile);
+        // The program waits for the answer meanwhile.
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        askedWithoutHourglass += !pointer || pointer->shape() != Qt::WaitCursor;
     });
     // The print system stops answering once the verification that the page will show has begun.
     calls.beforeCall = [&] {
@@ -316,6 +321,8 @@ TEST_F(Printing, ThePrintSystemIsAskedWithTheDatabaseFreeAndForNoLongerThanItsBo
     expectNotVerified();
     EXPECT_GT(asked, 0);
     EXPECT_EQ(askedWhileLocked, 0);
+    EXPECT_EQ(askedWithoutHourglass, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Printing, APrintWhoseVerificationCannotThenBeRecordedSaysThatThePrintedCopyShowsIt) {
