@@ -125,11 +125,22 @@ public:
     int send(const QByteArray& pdf, const QString& title, int optionCount, cups_option_t* options) const {
         const QByteArray queue = name.toUtf8();
         const QByteArray titleText = title.toUtf8();
-        const int job = cupsCreateJob(server, queue, titleText, optionCount, options);
+        ipp_t* creation = request(IPP_OP_CREATE_JOB);
+        ippAddString(creation, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, titleText);
+        cupsEncodeOptions2(creation, optionCount, options, IPP_TAG_OPERATION);
+        cupsEncodeOptions2(creation, optionCount, options, IPP_TAG_JOB);
+        const int job = [&] {
+            try {
+                const Answer created = ask(creation);
+                return created ? ippGetInteger(ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER), 0) : 0;
+            } catch (const Error&) {
+                checkReady();
+                throw;
+            }
+        }();
         if (!job) {
-            const QString answer = refusal();
             checkReady();
-            notPrinted(answer);
+            notPrinted(refusal());
         }
         const bool sent =
             cupsStartDocument(server, queue, job, titleText, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
@@ -191,9 +202,12 @@ private:
     }
 
     /// Null when the queue or the job is not known; throws when the print system does not answer or refuses.
-    template <size_t count>
-    Answer ask(ipp_op_t operation, const char* const (&wanted)[count], int job = 0) const {
+    /// A request on this queue, or on one of its jobs. The print system's reasons stand in our messages, which are in
+    /// English whatever the workstation's language, and a job speaks the language of the request that made it.
+    ipp_t* request(ipp_op_t operation, int job = 0) const {
         ipp_t* request = ippNewRequest(operation);
+        ipp_attribute_t* language = ippFindAttribute(request, "attributes-natural-language", IPP_TAG_LANGUAGE);
+        ippSetString(request, &language, 0, "en");
         char uri[HTTP_MAX_URI];
         httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                          name.toUtf8().constData());
@@ -201,7 +215,11 @@ private:
         if (job)
             ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr, wanted);
+        return request;
+    }
+
+    /// Null when the queue or the job is not known; throws when the print system does not answer or refuses.
+    Answer ask(ipp_t* request) const {
         Answer answer(cupsDoRequest(server, request, "/"), ippDelete);
         if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
             return {nullptr, ippDelete};
@@ -210,6 +228,13 @@ private:
         if (isRefused(cupsLastError()))
             notPrinted(refusal());
         return answer;
+    }
+
+    template <size_t count>
+    Answer ask(ipp_op_t operation, const char* const (&wanted)[count], int job = 0) const {
+        ipp_t* question = request(operation, job);
+        ippAddStrings(question, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr, wanted);
+        return ask(question);
     }
 
     const QString quoted;

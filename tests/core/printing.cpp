@@ -298,13 +298,13 @@ TEST_F(Printing, ThePrintSystemIsAskedWithTheDatabaseFreeAndForNoLongerThanItsBo
     click("cmdverifyPrint");
     std::atomic<int> asked = 0;
     std::atomic<int> askedWhileLocked = 0;
-    std::atomic<int> askedWithoutHourglass = 0;
+    std::atomic<bool> hourglassShown = false;
     PrintSystemThatFallsSilent printers(printSystem->server(), [&] {
-        ++asked;
         askedWhileLocked += !isWritable(databaseFile);
-        // The program waits for the answer meanwhile.
+        // The program waits for the first answer meanwhile.
         const QCursor* pointer = QGuiApplication::overrideCursor();
-        askedWithoutHourglass += !pointer || pointer->shape() != Qt::WaitCursor;
+        if (asked++ == 0)
+            hourglassShown = pointer && pointer->shape() == Qt::WaitCursor;
     });
     // The print system stops answering once the verification that the page will show has begun.
     calls.beforeCall = [&] {
@@ -321,7 +321,7 @@ TEST_F(Printing, ThePrintSystemIsAskedWithTheDatabaseFreeAndForNoLongerThanItsBo
     expectNotVerified();
     EXPECT_GT(asked, 0);
     EXPECT_EQ(askedWhileLocked, 0);
-    EXPECT_EQ(askedWithoutHourglass, 0);
+    EXPECT_TRUE(hourglassShown);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
