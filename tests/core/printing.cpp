@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
 
@@ -177,14 +179,24 @@ TEST_F(Printing, SendsOneNamedJobOfThePagesShownOnEitherPaper) {
     EXPECT_EQ(printSystem->activeJobs(), 0);
 }
 
-TEST_F(Printing, SendsTheCopiesChosenInThePrintDialog) {
-    saveAndView();
-    const int pages = pagesShown();
+TEST_F(Printing, SendsTheCopiesAndPagesChosenInThePrintDialog) {
+    sql("update tbLabLogbook set VerifyDate = null");
+    open(request);
+    const QString remarks = QString("Repeat the examination on a first morning sample. ").repeated(80);
+    start([&] { find<QPlainTextEdit>("rtfComments")->setPlainText(remarks); });
+    saveWith("cmdSave");
+    ASSERT_GE(pagesShown(), 2);
     click("cmdPrintOnly");
     find<QSpinBox>("copies")->setValue(3);
+    for (QPushButton* button : frontWidget()->findChildren<QPushButton*>())
+        if (button->text() == "&Options >>")
+            start([button] { button->click(); });
+    click("printRange");
+    find<QSpinBox>("to")->setValue(2);
+    find<QSpinBox>("from")->setValue(2);
     printOn("PDF");
     EXPECT_EQ(front(), "");
-    EXPECT_EQ(printSystem->printed(1), (QList<PrintSystem::Job>{{jobName, 3 * pages, "A4"}}));
+    EXPECT_EQ(printSystem->printed(1), (QList<PrintSystem::Job>{{jobName, 3, "A4"}}));
 }
 
 TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAgain) {
