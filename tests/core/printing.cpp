@@ -95,6 +95,16 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
     EXPECT_EQ(front(), "frmReportViewer");
 }
 
+TEST_F(Printing, DirectlyUnderTheExaminationAndRequestWhateverTheCaption) {
+    Load_Request("55001");
+    start([] {
+        Open_Report(Component_Folder() + "\\LabPrint_StoneAnalysis.RPT", labDatabase, {"Address", "55001"});
+        Show_Report(false, "", true);
+    });
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(printSystem->printed(1), (QList<PrintSystem::Job>{{"Stone Analysis, request 55001", 1, "A4"}}));
+}
+
 using WithoutAPrinter = LabTest;
 
 TEST_F(WithoutAPrinter, PrintSaysSoAndVerifiesNothing) {
