@@ -24,6 +24,8 @@ protected:
     }
 
     int pagesShown() const { return find<ReportView>("crViewer1")->pages().count(); }
+
+    const QString printer = QString("the printer \"%1\"").arg(PrintSystem::queue);
 };
 
 TEST_F(Printing, SendsOneNamedJobOfThePagesShownOnEitherPaper) {
@@ -33,7 +35,7 @@ TEST_F(Printing, SendsOneNamedJobOfThePagesShownOnEitherPaper) {
         saveAndView();
         expected.append({"Routine Urinalysis, request 50003", pagesShown(), paper});
         click("cmdverifyPrint");
-        printOn("PDF");
+        printOn(PrintSystem::queue);
         EXPECT_EQ(front(), "");
         EXPECT_TRUE(isVerified(request));
         // Before the paper changes: a queue that is changed prints its unfinished jobs again.
@@ -52,12 +54,13 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
         QString said;
         std::function<void()> mend;
     } causes[] = {
-        {run("cupsreject", "PDF"), "the printer \"PDF\" does not accept jobs", run("cupsaccept", "PDF")},
-        {run("cupsdisable", "PDF"), "the printer \"PDF\" is stopped", run("cupsenable", "PDF")},
+        {run("cupsreject", PrintSystem::queue), printer + " does not accept jobs",
+         run("cupsaccept", PrintSystem::queue)},
+        {run("cupsdisable", PrintSystem::queue), printer + " is stopped", run("cupsenable", PrintSystem::queue)},
         {[&] {
-             printers.command("lpadmin", {"-x", "PDF"});
+             printers.command("lpadmin", {"-x", PrintSystem::queue});
          },
-         "the printer \"PDF\" is not installed", [&] { printers.addQueue(); }},
+         printer + " is not installed", [&] { printers.addQueue(); }},
         {[&] { printers.stop(); }, "the print system does not answer", [&] { printers.start(); }},
     };
     qsizetype printed = 0;
@@ -65,7 +68,7 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
         saveAndView();
         click("cmdverifyPrint");
         cause();
-        printOn("PDF");
+        printOn(PrintSystem::queue);
         picture("notPrinted");
         EXPECT_EQ(dismiss(), (Message{"The report was not printed: " + said + ".\r\nNothing was verified.", "Error",
                                       QMessageBox::Critical}));
@@ -76,7 +79,7 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
         mend();
         EXPECT_EQ(printers.activeJobs(), 0) << said.toStdString();
         click("cmdverifyPrint");
-        printOn("PDF");
+        printOn(PrintSystem::queue);
         EXPECT_EQ(front(), "");
         EXPECT_TRUE(isVerified(request));
         ++printed;
@@ -86,17 +89,26 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
     // Printing without verifying fails the same way, and says nothing of a verification.
     saveAndView();
     click("cmdPrintOnly");
-    printers.command("cupsreject", {"PDF"});
-    printOn("PDF");
-    EXPECT_EQ(dismiss().text, "The report was not printed: the printer \"PDF\" does not accept jobs.");
+    printers.command("cupsreject", {PrintSystem::queue});
+    printOn(PrintSystem::queue);
+    EXPECT_EQ(dismiss().text, "The report was not printed: " + printer + " does not accept jobs.");
     EXPECT_EQ(front(), "frmReportViewer");
+}
+
+TEST_F(Printing, DirectlyUnderTheExaminationAndRequestWhateverTheCaption) {
+    Load_Request("55001");
+    start([] {
+        Open_Report(Component_Folder() + "\\LabPrint_StoneAnalysis.RPT", labDatabase, {"Address", "55001"});
+        Show_Report(false, "", true);
+    });
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(printSystem->printed(1), (QList<PrintSystem::Job>{{"Stone Analysis, request 55001", 1, "A4"}}));
 }
 
 using WithoutAPrinter = LabTest;
 
 TEST_F(WithoutAPrinter, PrintSaysSoAndVerifiesNothing) {
-    // Its print system does not run.
-    printSystem.emplace();
+    // The test starts no print system, and sees none of the workstation's.
     sql("update tbLabLogbook set VerifyDate = null");
     open(request);
     saveWith("cmdSave");
