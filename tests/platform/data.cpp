@@ -130,6 +130,16 @@ TEST_F(Embedded, AWriteByItselfIsTakenForOneHoweverItIsWritten) {
     EXPECT_NO_THROW(cnLab().query("/* a read */ select count(*) from tbLabLogbook"));
 }
 
+/// What opening `file` is refused with; nothing when it opens.
+QString refusalToOpen(const QString& file) {
+    try {
+        const EmbeddedBackend opened(file);
+        return {};
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
 /// The statement of `sql` that a connection of this program has prepared.
 sqlite3_stmt* preparedStatement(const QString& sql) {
     for (const QString& name : QSqlDatabase::connectionNames()) {
@@ -192,14 +202,9 @@ TEST_F(Embedded, AStatementWaitsForAnotherProgramFifteenSecondsInAll) {
             lettingGo = 1;
         }
     };
-    try {
-        const EmbeddedBackend opened(databaseFile);
-        ADD_FAILURE() << "The file was opened";
-    } catch (const Error& error) {
-        EXPECT_EQ(QString(error.what()), "Cannot open the database " + databaseFile +
-                                             ": The database is busy: another program has kept it locked for 15 "
-                                             "seconds. Try again.");
-    }
+    EXPECT_EQ(refusalToOpen(databaseFile), "Cannot open the database " + databaseFile +
+                                               ": The database is busy: another program has kept it locked for 15 "
+                                               "seconds. Try again.");
     const auto waited = std::chrono::steady_clock::now() - began;
     EXPECT_EQ(lettingGo, 2);
     EXPECT_GE(waited, 15s);
@@ -217,14 +222,9 @@ TEST_F(Embedded, AFileThatAnOlderProgramHoldsInWriteAheadModeIsNotOpened) {
         OtherConnection olderProgram(file);
         olderProgram.run("PRAGMA journal_mode = WAL");
         olderProgram.run(olderProgramDoes);
-        try {
-            const EmbeddedBackend opened(file);
-            ADD_FAILURE() << "The file was opened";
-        } catch (const Error& error) {
-            EXPECT_EQ(QString(error.what()), "Cannot open the database " + file +
-                                                 ": an older program has it open in write-ahead mode. Close that "
-                                                 "program and try again.");
-        }
+        EXPECT_EQ(refusalToOpen(file), "Cannot open the database " + file +
+                                           ": an older program has it open in write-ahead mode. Close that "
+                                           "program and try again.");
     }
 }
 
