@@ -192,11 +192,20 @@ sqlite3* handleOf(const QSqlDatabase& database) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-/// Notes, as SQLite prepares a statement, whether it inserts, updates or deletes rows of the file.
+QString driverSqliteSourceId(const QSqlDatabase& database) {
+    QSqlQuery query(database);
+    if (!query.exec("select sqlite_source_id()") || !query.next())
+        fail(Error::DatabaseFailed, query.lastError().text());
+    return query.value(0).toString();
+}
+
+/// Notes, as SQLite prepares a statement of the cache, whether it inserts, updates or deletes rows of the file.
+/// `changesRows` leads to the flag of the statement being prepared, if any.
 int noteRowChange(void* changesRows, int action, const char*, const char*, const char* database, const char*) {
-    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) &&
+    bool* const flag = *static_cast<bool**>(changesRows);
+    if (flag && (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) &&
         qstrcmp(database, "temp") != 0)
-        *static_cast<bool*>(changesRows) = true;
+        *flag = true;
     return SQLITE_OK;
 }
 
@@ -252,7 +261,11 @@ EmbeddedBackend::EmbeddedBackend(const QString& path) {
     try {
         if (!database->open())
             fail(Error::DatabaseFailed, database->lastError().databaseText());
-        sqlite3_busy_handler(handleOf(*database), &EmbeddedBackend::waitForLock, this);
+        requireSqliteOfThisProgram(driverSqliteSourceId(*database));
+        sqlite3* handle = handleOf(*database);
+        sqlite3_busy_handler(handle, &EmbeddedBackend::waitForLock, this);
+        // Once: setting an authorizer makes every prepared statement prepare again as it next runs.
+        sqlite3_set_authorizer(handle, &noteRowChange, &rowChangesOfPrepared);
         run("SELECT count(*) FROM sqlite_schema");
     } catch (const Error& error) {
         fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + describe(error));
@@ -268,24 +281,36 @@ void EmbeddedBackend::useRollbackJournal(const QString& path) {
     // path led to the file through a link, a program that opened the path anew would not see them; and a full disk
     // would end the program with SIGBUS in the index. Nothing is memory-mapped, for the same reason.
     run("PRAGMA mmap_size = 0");
+    const auto heldInWriteAheadMode = [&] {
+        fail(Error::DatabaseFailed, "Cannot open the database " + path +
+                                        ": an older program has it open in write-ahead mode. Close that program and "
+                                        "try again.");
+    };
     QString mode;
     try {
         mode = run("PRAGMA journal_mode = DELETE").texts(0).value(0);
     } catch (const LockedByAnother&) {
-        fail(Error::DatabaseFailed, QString("Cannot open the database %1: another program has kept it locked for %2 "
-                                            "seconds, or an older program has it open in write-ahead mode. Close that "
-                                            "program and try again.")
-                                        .arg(path)
-                                        .arg(busyTimeout.count()));
+        // Leaving write-ahead mode takes the file for this program alone. SQLite refuses that at once, without waiting,
+        // while another program keeps the file open in that mode, as every program that reads it then does.
+        heldInWriteAheadMode();
     } catch (const Error& error) {
         fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + describe(error));
     }
+    // SQLite may also keep the mode and say so.
     if (mode.compare("delete", Qt::CaseInsensitive) != 0)
-        fail(Error::DatabaseFailed, "Cannot open the database " + path +
-                                        ": an older program has it open in write-ahead mode. Close that program and "
-                                        "try again.");
+        heldInWriteAheadMode();
     // EXTRA also makes lasting the removal of the journal, by which a transaction commits.
     run("PRAGMA synchronous = EXTRA");
+}
+
+void EmbeddedBackend::requireSqliteOfThisProgram(const QString& driverSourceId) {
+    const QString programSourceId = sqlite3_sourceid();
+    if (driverSourceId != programSourceId)
+        fail(Error::DatabaseFailed,
+             QString("Qt's SQLite driver runs on a SQLite library of its own (source %1), not on "
+                     "the one that this program uses (source %2). Install a Qt SQLite driver "
+                     "that is built on the system's SQLite library.")
+                 .arg(driverSourceId, programSourceId));
 }
 
 bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how) {
@@ -358,6 +383,8 @@ Recordset EmbeddedBackend::query(const QString& sql, const QVariantList& argumen
     const QString statement = toSqlite(sql);
     if (inTransaction || !prepare(statement).changesRows)
         return run(statement, arguments);
+    // Its transaction begins with a statement of its own, which waits by itself.
+    lockWait.reset();
     return inTransactionOfItsOwn([&] { return run(statement, arguments); });
 }
 
@@ -436,10 +463,12 @@ Recordset EmbeddedBackend::run(const SqlScript& script, const QVariantList& argu
     return selected;
 }
 
-int EmbeddedBackend::waitForLock(void* backend, int attempt) {
+int EmbeddedBackend::waitForLock(void* backend, int /*attempt*/) {
     // Shows the wait sign from the first retry until the statement ends, whether it waits for a commit or for readers.
+    // The limit counts from there too: SQLite begins its count of attempts anew each time that the statement meets the
+    // lock again, as when it has read the tables before it runs.
     auto& self = *static_cast<EmbeddedBackend*>(backend);
-    if (attempt == 0) {
+    if (!self.lockWait) {
         self.lockWait.emplace();
         self.lockWaitBegan = std::chrono::steady_clock::now();
     }
@@ -455,12 +484,11 @@ EmbeddedBackend::Statement& EmbeddedBackend::prepare(const QString& sql) {
     if (!isNew)
         return statement;
     statement.query.setForwardOnly(true);
-    sqlite3* handle = handleOf(*database);
-    sqlite3_set_authorizer(handle, &noteRowChange, &statement.changesRows);
+    rowChangesOfPrepared = &statement.changesRows;
     const bool prepared = statement.query.prepare(sql);
-    sqlite3_set_authorizer(handle, nullptr, nullptr);
-    lockWait.reset();
+    rowChangesOfPrepared = nullptr;
     if (!prepared) {
+        lockWait.reset();
         const QSqlError error = statement.query.lastError();
         database->prepared.erase(entry);
         failWith(error, database->databaseName(), inTransaction, false);

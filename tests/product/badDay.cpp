@@ -1,6 +1,7 @@
 #include "platform/data/EmbeddedBackend.h"
 #include "support/FaultyDisk.h"
 #include "support/LabTest.h"
+#include "support/OtherConnection.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -387,20 +388,6 @@ TEST_F(BadDay, ASaveThatWaitsForAnotherProgramShowsTheHourglassAndSaysWhyItFaile
 
 namespace ostravel {
 namespace {
-
-/// Another program's own connection to the file, which takes locks as SQLite's statements do.
-class OtherConnection {
-public:
-    explicit OtherConnection(const QString& file) { sqlite3_open(QFile::encodeName(file), &connection); }
-    ~OtherConnection() { sqlite3_close(connection); }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-
-    void run(const char* sql) { ASSERT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
-
-private:
-    sqlite3* connection = nullptr;
-};
 
 TEST_F(BadDay, EveryWaitForAnotherProgramShowsTheHourglass) {
     OtherConnection otherProgram(databaseFile);
