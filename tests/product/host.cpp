@@ -454,6 +454,8 @@ TEST_F(Host, AWaitForTheHolderOfALockFileThatWasReplacedAsItWasTakenIsNotRestart
                 "seconds and still holds %2")
             .arg(database(), lockFile()));
     EXPECT_THAT(said, ElementsAre(Holds("program 4242 (ostravel-host) on ward-7")));
+    holder.kill();
+    holder.waitForFinished();
 }
 
 /// Another user, who may enter, read or write only what everybody may.
