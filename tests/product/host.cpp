@@ -1,6 +1,7 @@
 #include "database/demonstration.h"
 #include "platform/automation/errors.h"
 #include "server/errorOf.h"
+#include "support/HostProgram.h"
 #include "support/LabTest.h"
 
 #include <QElapsedTimer>
@@ -32,16 +33,7 @@ protected:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             if (!withDisplay)
                 environment.remove(name);
-        if (withDisplay) {
-            environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libmessage-reader.so");
-            environment.insert("OSTRAVEL_MESSAGES", messageFile());
-            // The address sanitizer's runtime comes after the reader, which it would otherwise refuse.
-            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-            // What the display without a screen says of a box, which no user sees.
-            environment.insert("QT_LOGGING_RULES", "default.warning=false");
-        }
-        host.setProcessEnvironment(environment);
-        host.start(QCoreApplication::applicationDirPath() + "/ostravel-host", arguments);
+        startHost(host, arguments, environment, messageFile());
     }
 
     /// Returns the exit code.
