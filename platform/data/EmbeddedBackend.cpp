@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -80,6 +81,7 @@ enum class Refusal {
     Full = 13,
     CantOpen = 14,
     Constraint = 19,
+    NotADatabase = 26,
 };
 /// The extended code of a journal that could not be made because the folder cannot be written.
 constexpr int readOnlyFolder = SQLITE_READONLY_DIRECTORY;
@@ -133,6 +135,47 @@ private:
     fail(Error::DatabaseFailed, cause + ", so nothing was written. The entries are kept.");
 }
 
+/// Why no file can be made beside `path`: the error that the folder gives, or 0 when one can. The file that it makes to
+/// find out has no name, so nothing of it is left, even if the program is killed meanwhile.
+int whyNoFileBeside(const QString& path) {
+    const int file =
+        open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file < 0)
+        return errno == EOPNOTSUPP || errno == EISDIR ? 0 : errno;
+    close(file);
+    return 0;
+}
+
+/// Why SQLite could not read the database file `path`, in words, where the words of SQLite (`text`) do not say it.
+QString whyNotRead(Refusal refusal, const QString& path, int folderRefusal, const QString& text) {
+    const QString file = QDir::toNativeSeparators(path);
+    // A journal that a save cut short must be rolled back into the file, and then removed, before the file is read.
+    if (const QString journal = path + "-journal"; refusal != Refusal::Corrupt && QFileInfo::exists(journal)) {
+        const QString restore = "The database file " + file + " must be restored from the journal " +
+                                QDir::toNativeSeparators(journal) + " that a save cut short left beside it, but ";
+        if (folderRefusal == EROFS)
+            return restore + "the file system that holds them is read-only.";
+        if (folderRefusal == EACCES || folderRefusal == EPERM)
+            return restore + "the folder that holds them cannot be written: make it writable for this program.";
+        if (access(QFile::encodeName(path).constData(), W_OK) != 0)
+            return restore + "this program may not write the database file.";
+    }
+    switch (refusal) {
+    case Refusal::Corrupt:
+        return "The database file " + file + " is damaged.";
+    case Refusal::NotADatabase:
+        return "The file " + file + " is not a database.";
+    case Refusal::IoError:
+        return "The disk that holds the database file " + file + " reported an error.";
+    case Refusal::CantOpen:
+        if (access(QFile::encodeName(path).constData(), R_OK) != 0 && errno == EACCES)
+            return "This program may not read the database file " + file + '.';
+        return text;
+    default:
+        return text;
+    }
+}
+
 /// Says in words what a user can do about a statement that SQLite refused. `writing` tells a statement of a write,
 /// whose refusal has kept the entries, from a read.
 [[noreturn]] void failWith(const QSqlError& error, const QString& path, bool writing, bool passedFileSizeLimit) {
@@ -144,14 +187,19 @@ private:
         throw LockedByAnother(writing);
     if (refusal == Refusal::Constraint && text.startsWith("FOREIGN KEY", Qt::CaseInsensitive))
         throw MissingRow();
-    if (!writing) {
-        if (refusal == Refusal::IoError)
-            fail(Error::DatabaseFailed, "The disk that holds the database file " + file + " reported an error.");
-        fail(Error::DatabaseFailed, text);
-    }
+    // SQLite tells a file system that has turned read-only, as one does after an error of its disk, by what it meant to
+    // do there: a journal that it could not make, a write that failed, even a page that it took for damaged.
+    const bool fromTheDisk = refusal == Refusal::IoError || refusal == Refusal::ReadOnly ||
+                             refusal == Refusal::CantOpen || refusal == Refusal::Corrupt ||
+                             refusal == Refusal::Permission;
+    const int folderRefusal = fromTheDisk ? whyNoFileBeside(path) : 0;
+    if (!writing)
+        fail(Error::DatabaseFailed, whyNotRead(refusal, path, folderRefusal, text));
     if (passedFileSizeLimit && (refusal == Refusal::IoError || refusal == Refusal::Full))
         refuseWrite("The database file " + file +
                     " would grow past the size that this program may write (its file-size limit)");
+    if (folderRefusal == EROFS)
+        refuseWrite("The file system that holds the database file " + file + " is read-only");
     switch (refusal) {
     case Refusal::Full:
         refuseWrite("The disk that holds the database file " + file + " is full");
@@ -171,6 +219,17 @@ private:
     default:
         fail(Error::DatabaseFailed, text);
     }
+}
+
+/// The first folder on the way to `path` that this program may not enter; empty when there is none.
+QString closedFolderOnTheWayTo(const QString& path) {
+    QString folder;
+    for (const QString& name : QFileInfo(path).absolutePath().split('/', Qt::SkipEmptyParts)) {
+        folder += '/' + name;
+        if (access(QFile::encodeName(folder).constData(), X_OK) != 0 && errno == EACCES)
+            return folder;
+    }
+    return {};
 }
 
 /// Whether this process holds the file open although its name has been removed.
@@ -254,13 +313,18 @@ EmbeddedBackend::~EmbeddedBackend() = default;
 EmbeddedBackend::EmbeddedBackend(const QString& path) {
     if (!QSqlDatabase::isDriverAvailable("QSQLITE"))
         fail(Error::DatabaseFailed, "Qt's SQLite driver is not installed.");
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        if (const QString closed = closedFolderOnTheWayTo(path); !closed.isEmpty())
+            fail(Error::DatabaseFailed, "Cannot open the database " + path +
+                                            ": this program may not enter the folder " + closed +
+                                            ", which leads to it.");
         fail(Error::DatabaseFailed, "The database file " + path + " does not exist.");
+    }
     database = std::make_unique<Database>();
     database->setDatabaseName(QFileInfo(path).absoluteFilePath());
     try {
         if (!database->open())
-            fail(Error::DatabaseFailed, database->lastError().databaseText());
+            failWith(database->lastError(), database->databaseName(), false, false);
         requireSqliteOfThisProgram(driverSqliteSourceId(*database));
         sqlite3* handle = handleOf(*database);
         sqlite3_busy_handler(handle, &EmbeddedBackend::waitForLock, this);

@@ -250,7 +250,7 @@ public:
                 return;
             image.close();
             mounted = QProcess::execute("mkfs.ext4", {"-q", "-F", "-b", "1024", image.fileName()}) == 0 &&
-                      QProcess::execute("mount", {"-o", "loop", image.fileName(), folder}) == 0;
+                      QProcess::execute("mount", {"-o", "loop,errors=remount-ro", image.fileName(), folder}) == 0;
         }
     }
     ~SmallDisk() {
@@ -272,6 +272,24 @@ public:
         ::close(file);
     }
     void empty() { ::unlink(filler()); }
+
+    /// Makes the file system read-only: a memory one as a system's user would, an ext4 one as the system itself does
+    /// after an error of its disk. Returns whether it is.
+    bool turnReadOnly(Kind kind) {
+        if (kind == Memory)
+            return QProcess::execute("mount", {"-o", "remount,ro", folder}) == 0;
+        QFile mounts("/proc/self/mounts");
+        if (!mounts.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : mounts.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() > 1 && fields[1] == QFile::encodeName(folder)) {
+                QFile trigger("/sys/fs/ext4/" + QFileInfo(fields[0]).fileName() + "/trigger_fs_error");
+                return trigger.open(QIODevice::WriteOnly) && trigger.write("1") == 1;
+            }
+        }
+        return false;
+    }
 
     const QString folder;
     bool mounted = false;
@@ -327,6 +345,47 @@ TEST_F(BadDay, ASaveOnANearlyFullDiskOfSmallBlocksLastsOrSaysItDidNot) {
             EXPECT_EQ(front(), "frmMedTech");
             EXPECT_EQ(loggedIn(file), "1");
         }
+        closeAll();
+        useDatabase(databaseFile);
+    }
+}
+
+TEST_F(BadDay, ASaveOnAFileSystemTurnedReadOnlySaysSoAndKeepsTheEntries) {
+    if (!SmallDisk::canMount())
+        GTEST_SKIP() << "Only root may mount the small file system that this turns read-only.";
+    const QString file = folder.filePath("disk/laboratory.db");
+    // A user cannot turn one read-only while a program writes there; the system does so when its disk fails.
+    enum When { BeforeOpening, BeforeTheSave, AsItCommits };
+    const std::tuple<const char*, SmallDisk::Kind, When> cases[] = {
+        {"mounted read-only", SmallDisk::Memory, BeforeOpening},
+        {"after an error, before the save", SmallDisk::Ext4WithSmallBlocks, BeforeTheSave},
+        {"after an error, as the save commits", SmallDisk::Ext4WithSmallBlocks, AsItCommits},
+    };
+    for (const auto& [name, kind, when] : cases) {
+        SCOPED_TRACE(name);
+        SmallDisk disk(folder.filePath("disk"), kind);
+        ASSERT_TRUE(disk.mounted);
+        ASSERT_TRUE(QFile::copy(databaseFile, file));
+        if (when == BeforeOpening) {
+            ASSERT_TRUE(disk.turnReadOnly(kind));
+        }
+        useDatabase(file);
+        calls.clear();
+        openCrossmatch();
+        if (when == BeforeTheSave) {
+            ASSERT_TRUE(disk.turnReadOnly(kind));
+        }
+        calls.beforeCall = [&, kind = kind, when = when] {
+            if (when == AsItCommits && calls.all.last().name == "commit") {
+                EXPECT_TRUE(disk.turnReadOnly(kind));
+            }
+        };
+        click("cmdSave");
+        calls.beforeCall = nullptr;
+        EXPECT_EQ(dismiss(), notSaved("The file system that holds the database file " + file +
+                                      " is read-only, so nothing was written. The entries are kept."));
+        expectKeptAndUnsaved();
+        EXPECT_EQ(EmbeddedBackend(file).query("pragma integrity_check", {}).texts(0), QStringList{"ok"});
         closeAll();
         useDatabase(databaseFile);
     }
