@@ -57,13 +57,19 @@ QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
 
 QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
     // A calendar closed without a day taken leaves the box as it was, empty included.
-    const auto write = [=] { box->setText(dateText(picker->date())); };
-    on(picker, &QDateTimeEdit::dateChanged, [=] {
-        if (!picker->isCalendarOpen())
-            write();
+    const auto dayJustTaken = std::make_shared<bool>(false);
+    picker->DayTaken.add([=] {
+        box->setText(dateText(picker->date()));
+        *dayJustTaken = true;
     });
-    picker->DayTaken.add(write);
-    focusWithEnter(window, picker, box);
+    // The picker has the focus only while its calendar is open, so that no key reaches its date behind the box.
+    picker->CalendarClosed.add([=] {
+        if (picker->window()->focusWidget() == picker)
+            box->setFocus(Qt::TabFocusReason);
+    });
+    // After a day taken, Enter has always led back to the box. It finds the cursor there already, and leaves it there.
+    window.onKeyDown(box, [=](Key& key) { key.consumed = std::exchange(*dayJustTaken, false) && key.isEnter(); });
+    window.onLostFocus(box, [=] { *dayJustTaken = false; });
     moveOnWithEnter(window, {box});
     window.onKeyDown(box, [picker](Key& key) {
         key.consumed = opensDropDown(key.code, key.modifiers);
