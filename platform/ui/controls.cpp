@@ -315,11 +315,7 @@ void DatePicker::calendarClosed() {
     if (!dayTaken)
         setDate(*dateBeforeCalendar);
     dateBeforeCalendar.reset();
-    guarded([this] {
-        if (dayTaken)
-            DayTaken();
-        CalendarClosed();
-    });
+    guarded([this] { CalendarClosed(dayTaken); });
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {

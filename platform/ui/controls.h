@@ -167,10 +167,8 @@ public:
     /// Opens the calendar as a click on its button does.
     void openCalendar();
 
-    /// A day has been taken in the calendar, possibly the one that was shown.
-    Event<> DayTaken;
-    /// The calendar has closed, after a day taken or without one.
-    Event<> CalendarClosed;
+    /// The calendar has closed, with a day taken (possibly the one that was shown) or without one.
+    Event<bool> CalendarClosed;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

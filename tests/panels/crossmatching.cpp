@@ -247,6 +247,22 @@ TEST_F(Crossmatching, ADayTakenInTheCalendarWritesItsBox) {
     EXPECT_EQ(text("txtExtraction") + " " + text("txtExpiration"), "12/20/2026 01/31/2027");
 }
 
+TEST_F(Crossmatching, NoKeyReachesThePickerBehindADateBox) {
+    openWithSample(crossmatch);
+    for (const auto& [box, picker] :
+         {std::pair{"txtExtraction", "DTextractionDate"}, {"txtExpiration", "dtExpirationDate"}}) {
+        SCOPED_TRACE(box);
+        const QString shown = text(picker);
+        // The picker's edge beside its arrow opens no calendar.
+        clickAt(picker, {find(picker)->width() - 1, find(picker)->height() / 2});
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(focus(), box);
+        type("05");
+        EXPECT_EQ(text(box), "05");
+        EXPECT_EQ(text(picker), shown);
+    }
+}
+
 TEST_F(Crossmatching, TypesThePatientsBlood) {
     openWithSample(typing);
     EXPECT_FALSE(isShown("fraCrossmatch(1)"));
