@@ -135,7 +135,8 @@ TEST_F(Crossmatching, ACalendarClosedWithoutADayLeavesTheUnitDateAsItWasAndTheCu
         {"a click beside it", [this] { click(box(5)); }},
     };
     // Each closing leaves the box with its text, and the cursor in it. What is typed then replaces the text, as after
-    // a Tab, and leaves the picker behind the box alone. Typed back, the text is as it was, until the last time.
+    // a Tab, and leaves the picker behind the box alone. The text is then typed back, except after the last closing,
+    // whose "05" is saved.
     const auto closeEveryWay = [&](const char* box, const char* picker, const QString& kept) {
         const char* openings[] = {"F4", "Alt+Down", "click"};
         for (const char* opening : openings) {
