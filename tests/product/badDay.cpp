@@ -210,8 +210,9 @@ TEST_F(BadDay, AWriteRefusedByTheDiskSaysWhatHappenedAndGoesThroughOnceTheDiskIs
 }
 
 TEST_F(BadDay, ARefusedSaveLeavesTheWindowAsItWasSoThatItsRetrySavesWithTheMomentsShown) {
-    // Save by its access key checks the sample number, whose check sends the focus on to the received time. That time
-    // is the reported one, as a new result shows it in the first second of a minute; the first try passed it by.
+    // Save by its access key checks the sample number, whose check leads on to the received time for Enter alone. Had
+    // it sent the focus there, the retry would check that time, which is the reported one, as a new result shows it in
+    // the first second of a minute, and refuse it.
     for (const QString request : {"50001", "51001", "52001", "54001", "70001"}) {
         SCOPED_TRACE(request.toStdString());
         open(request);
@@ -228,6 +229,18 @@ TEST_F(BadDay, ARefusedSaveLeavesTheWindowAsItWasSoThatItsRetrySavesWithTheMomen
         EXPECT_EQ(dismiss(), notSavedByInjectedError());
         EXPECT_EQ(focus(), numberBox);
         pressSave();
+        EXPECT_EQ(front(), "frmMedTech");
+        closeAll();
+
+        // A click gives Save the focus, which the save takes from it as it disables the buttons. Enter retries,
+        // where it would have pressed Exit and dropped the entries.
+        open(request);
+        type("S-1");
+        calls.failNext("commit");
+        click("cmdSave");
+        EXPECT_EQ(dismiss(), notSavedByInjectedError());
+        EXPECT_EQ(focus(), "cmdSave");
+        type("\n");
         EXPECT_EQ(front(), "frmMedTech");
         closeAll();
     }

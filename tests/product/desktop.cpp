@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -131,6 +132,17 @@ void expectOnTheScreenAtItsOpener(const QWidget* opener, const QRect& room) {
     EXPECT_GE(shown.bottom(), openerOnScreen.top() - 2) << where;
 }
 
+/// Where the cursor is, the user sees it: an editor that has the focus is not covered by another control.
+void expectCursorInSight(const QWidget* window, const QWidget* opener) {
+    const QWidget* focused = window->focusWidget();
+    if (!qobject_cast<const QLineEdit*>(focused) && !qobject_cast<const QAbstractSpinBox*>(focused))
+        return;
+    const QWidget* seen = window->childAt(focused->mapTo(window, focused->rect().center()));
+    EXPECT_TRUE(seen == focused || focused->isAncestorOf(seen))
+        << "after " << opener->objectName().toStdString() << ", " << focused->objectName().toStdString()
+        << " has the focus under " << (seen ? seen->objectName().toStdString() : "nothing");
+}
+
 /// Puts each result window, as it is shown, at the foot of the screen: lower than the host puts it.
 class AtTheFoot : public QObject {
 public:
@@ -190,6 +202,7 @@ TEST_F(OnADesktop, ListsAndCalendarsOpenOnTheScreenAtTheirBox) {
             opened << opener->objectName();
             screenshot(QString("%1-%2-%3").arg(index).arg(opened.size()).arg(opener->objectName()));
             press(Qt::Key_Escape);
+            expectCursorInSight(window, opener);
         }
         EXPECT_TRUE(opened.contains(placement.opener)) << opened.join(' ').toStdString();
         closeAll();

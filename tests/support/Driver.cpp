@@ -295,9 +295,14 @@ void Driver::enter(const QString& name, const QString& text) {
 }
 
 void Driver::clickArrow(const QString& name) {
+    const QWidget* control = find(name);
+    clickAt(name, {control->width() - 8, control->height() / 2});
+}
+
+void Driver::clickAt(const QString& name, QPoint point) {
     QWidget* control = find(name);
     reveal(control);
-    clickAt(control, {control->width() - 8, control->height() / 2});
+    clickAt(control, point);
 }
 
 void Driver::choose(const QString& combo, const QString& item) {

@@ -79,6 +79,8 @@ public:
     void enter(const QString& name, const QString& text);
     /// Clicks the arrow at the right of a combo or a date picker, which opens its list or calendar.
     void clickArrow(const QString& name);
+    /// Clicks a control at this point of its own.
+    void clickAt(const QString& name, QPoint point);
     /// Opens a combo's list and chooses an item.
     void choose(const QString& combo, const QString& item);
     /// Sets a picker from date-time text, without keys.
