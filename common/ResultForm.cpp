@@ -187,13 +187,15 @@ void ResultForm::Show_ReportFile(const QString& file) {
 void ResultForm::Process_Result(bool bVerify, bool bPrint) {
     if (options.flow == Flow::None)
         return;
+    const QPointer<QWidget> focused = focusWidget();
     const BusyPointer busy(this);
+    // Disabling the button that has the focus sends the focus on to the next one, Exit in most windows: Enter would
+    // then leave a window whose save was refused, and its entries with it.
     Enable_Buttons(this, false);
-    // The check of the field that was left may have sent the focus on, to a field whose own check would then refuse
-    // the retry of a refused save although the first try passed: the window goes back to where the user was.
     const auto restore = qScopeGuard([&] {
         Enable_Buttons(this, true);
-        returnToBeforeClick();
+        if (focused)
+            focused->setFocus();
     });
 
     blnVerifyOnSave = bVerify;

@@ -25,7 +25,10 @@ QString notSavedText(const QString& description) {
 }
 
 QString printJobName(const QString& caption) {
-    return caption + ", request " + sharedState().strRequestNum;
+    const SharedState& state = sharedState();
+    // Many windows give their reports a caption that names no examination, or none at all.
+    const QString report = state.strExamName.isEmpty() ? caption : state.strExamName;
+    return report.isEmpty() ? "Request " + state.strRequestNum : report + ", request " + state.strRequestNum;
 }
 
 frmReportViewer::frmReportViewer() : Window("frmReportViewer", "View Report") {

@@ -42,7 +42,8 @@ private:
 /// "Data was not saved! Error: [description]"
 QString notSavedText(const QString& description);
 
-/// What the print system lists a print of the open request as.
+/// What the print system lists a print of the open request as: its examination and its number. The caption stands in
+/// only for an examination without a name.
 QString printJobName(const QString& caption);
 
 } // namespace ostravel

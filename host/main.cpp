@@ -4,6 +4,7 @@
 #include "platform/data/EmbeddedBackend.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/messages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <iostream>
+
+#include <sys/stat.h>
 
 // A minimal laboratory program: the means to run the library.
 using namespace ostravel;
@@ -45,17 +48,25 @@ short numberOption(const QCommandLineParser& parser, const QString& name) {
     return number;
 }
 
-/// Points the library at a database file through settings in `folder`, leaving the user's own as they are.
-void useDatabaseFile(const QString& path, const QTemporaryDir& folder) {
+/// Whether `path` leads to no file, as far as this program may look: a file in a folder that it may not enter is not
+/// made anew, but refused where it is opened.
+bool leadsNowhere(const QString& path) {
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) != 0 && errno != EACCES;
+}
+
+/// Points the library at a database file through settings in a temporary folder, leaving the user's own as they are.
+void useDatabaseFile(const QString& path, std::optional<QTemporaryDir>& folder) {
     // Several programs started together may all find it missing: one makes it, the others wait and open it.
     const auto sayWhatIsAwaited = [](const QString& message) {
         std::cerr << "ostravel-host: " << message.toStdString() << std::endl;
     };
-    if (!QFileInfo::exists(path))
+    if (leadsNowhere(path))
         createDemonstrationDatabase(path, {.keepExisting = true, .waiting = sayWhatIsAwaited});
-    if (!folder.isValid())
-        fail(Error::InvalidCall, "Cannot make a temporary folder: " + folder.errorString());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    // Only now, so that a program killed while it waits for the database leaves no folder behind.
+    if (!folder.emplace().isValid())
+        fail(Error::InvalidCall, "Cannot make a temporary folder: " + folder->errorString());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
     QSettings("KOLVEN Current User")
         .setValue("Connection/Server", EmbeddedBackend::scheme + QFileInfo(path).absoluteFilePath());
 }
@@ -97,7 +108,7 @@ void run(const QCommandLineParser& parser) {
     const short entryMode = numberOption(parser, "entry-mode");
     const short panel = numberOption(parser, "panel");
 
-    const QTemporaryDir settingsFolder;
+    std::optional<QTemporaryDir> settingsFolder;
     if (parser.isSet("database"))
         useDatabaseFile(parser.value("database"), settingsFolder);
     else if (ConnSettings().connStr(regServer).empty())
@@ -130,6 +141,14 @@ void run(const QCommandLineParser& parser) {
     requested.isEmpty() ? pickRequests(requests, open) : open(requested.first());
 }
 
+/// The help, which names the program by the file name that its user called it by.
+QString helpText(const QCommandLineParser& parser, const QString& called) {
+    QString help = parser.helpText();
+    if (const QString usage = "Usage: " + called; help.startsWith(usage))
+        help.replace(0, usage.size(), "Usage: " + QFileInfo(called).fileName());
+    return help;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -140,18 +159,25 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[index]);
     const bool understood = parser.parse(arguments);
 
-    const bool showsWindows = understood && !parser.isSet("help") && !parser.isSet("list") && hasDisplay();
+    // A user who asked for text reads it, and its errors, on the terminal.
+    const bool answersInText = understood && (parser.isSet("help") || parser.isSet("list"));
+    const bool showsWindows = !answersInText && hasDisplay();
     const std::unique_ptr<QCoreApplication> application(showsWindows ? new QApplication(argc, argv)
                                                                      : new QCoreApplication(argc, argv));
     try {
         if (!understood)
             fail(Error::InvalidCall, parser.errorText());
-        if (parser.isSet("help"))
-            parser.showHelp();
+        if (parser.isSet("help")) {
+            std::cout << helpText(parser, arguments.first()).toStdString();
+            return 0;
+        }
         run(parser);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "ostravel-host: " << error.what() << '\n';
+        // Started from a desktop's menu, the program has no terminal that a user would read.
+        if (showsWindows)
+            showMessage(describe(error), QMessageBox::Critical);
         return 1;
     }
 }

@@ -56,21 +56,26 @@ QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list) {
 }
 
 QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker) {
-    // A calendar closed without a day taken leaves the box as it was, empty included.
-    const auto write = [=] { box->setText(dateText(picker->date())); };
-    on(picker, &QDateTimeEdit::dateChanged, [=] {
-        if (!picker->isCalendarOpen())
-            write();
+    // The box takes the focus in the picker's place, so that no key reaches the date behind it: the cursor stays in
+    // the box while the calendar is open, and is there when it closes.
+    window.onGotFocus(picker, [box](Qt::FocusReason reason) { box->setFocus(reason); });
+    // Only a day taken writes the box; a calendar closed otherwise leaves it as it was, empty included. Either way its
+    // text is selected, as a Tab into it leaves it. After a day taken, Enter has always led back to the box: it now
+    // finds the cursor there, and leaves it there.
+    const auto enterStays = std::make_shared<bool>(false);
+    picker->CalendarClosed.add([=](bool dayTaken) {
+        if (dayTaken)
+            box->setText(dateText(picker->date()));
+        *enterStays = dayTaken;
+        box->selectAll();
     });
-    picker->DayTaken.add(write);
-    focusWithEnter(window, picker, box);
+    window.onKeyDown(box, [=](Key& key) { key.consumed = std::exchange(*enterStays, false) && key.isEnter(); });
+    window.onLostFocus(box, [=] { *enterStays = false; });
     moveOnWithEnter(window, {box});
     window.onKeyDown(box, [picker](Key& key) {
         key.consumed = opensDropDown(key.code, key.modifiers);
-        if (!key.consumed)
-            return;
-        picker->setFocus(Qt::OtherFocusReason);
-        picker->openCalendar();
+        if (key.consumed)
+            picker->openCalendar();
     });
     return cover(window, box, picker);
 }

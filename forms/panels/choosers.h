@@ -13,8 +13,8 @@ void focusWithEnter(Window& window, QWidget* from, QWidget* to);
 
 /// F4 and Alt+Down in the box open the list, as they do in any combo.
 QWidget* boxOnList(Window& window, TextBox* box, ComboBox* list);
-/// A day taken in the calendar, or a date typed into the picker, writes the box. To preset the picker, block its
-/// signals.
+/// Only a day taken in the calendar writes the box. The box has the focus in the picker's place, while the calendar is
+/// open and after it closes.
 QWidget* boxOnCalendar(Window& window, TextBox* box, DatePicker* picker);
 
 } // namespace ostravel

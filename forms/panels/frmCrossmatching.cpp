@@ -252,11 +252,9 @@ void frmCrossmatching::Form_Load() {
 }
 
 void frmCrossmatching::Preset_UnitDates(const QDateTime& now) {
-    // A date that nobody has chosen must never pass for the donor unit's.
-    for (const PickerPair& pickers : {extraction, expiration}) {
-        const QSignalBlocker quiet(pickers.date);
+    // The calendars open on this day. Only a day taken in one writes its box.
+    for (const PickerPair& pickers : {extraction, expiration})
         pickers.setValue(now);
-    }
 }
 
 void frmCrossmatching::Fill_Results() {
@@ -284,11 +282,8 @@ void frmCrossmatching::Fill_Results() {
         txtExtraction->setText(saved->text("result22"));
         txtExpiration->setText(saved->text("result26"));
         // The calendar opens on the saved day.
-        for (const auto& [picker, box] :
-             {std::pair{extraction.date, txtExtraction}, {expiration.date, txtExpiration}}) {
-            const QSignalBlocker quiet(picker);
+        for (const auto& [picker, box] : {std::pair{extraction.date, txtExtraction}, {expiration.date, txtExpiration}})
             picker->setValue(parseDateTime(box->text()));
-        }
         cboComponent->setText(txtResult[Component]->text());
     }
     reagents->Show_ChargedReagent();

@@ -94,10 +94,14 @@ CreationLock::CreationLock(const QString& path, std::chrono::milliseconds patien
         if (descriptor < 0)
             failWithErrno("cannot open " + path);
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-            // An owner that has just finished removed the file after this one opened it.
             if (sameFile(descriptor, path))
                 break;
-        } else if (errno != EWOULDBLOCK) {
+            // An owner that has just finished removed the file after this one opened it. The lock on it is this
+            // program's own, which says nothing of whoever holds the file that the path names now.
+            close(descriptor);
+            continue;
+        }
+        if (errno != EWOULDBLOCK) {
             const int cause = errno;
             close(descriptor);
             errno = cause;

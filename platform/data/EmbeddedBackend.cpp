@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -80,6 +81,7 @@ enum class Refusal {
     Full = 13,
     CantOpen = 14,
     Constraint = 19,
+    NotADatabase = 26,
 };
 /// The extended code of a journal that could not be made because the folder cannot be written.
 constexpr int readOnlyFolder = SQLITE_READONLY_DIRECTORY;
@@ -133,6 +135,47 @@ private:
     fail(Error::DatabaseFailed, cause + ", so nothing was written. The entries are kept.");
 }
 
+/// Why no file can be made beside `path`: the error that the folder gives, or 0 when one can. The file that it makes to
+/// find out has no name, so nothing of it is left, even if the program is killed meanwhile.
+int whyNoFileBeside(const QString& path) {
+    const int file =
+        open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file < 0)
+        return errno == EOPNOTSUPP || errno == EISDIR ? 0 : errno;
+    close(file);
+    return 0;
+}
+
+/// Why SQLite could not read the database file `path`, in words, where the words of SQLite (`text`) do not say it.
+QString whyNotRead(Refusal refusal, const QString& path, int folderRefusal, const QString& text) {
+    const QString file = QDir::toNativeSeparators(path);
+    // A journal that a save cut short must be rolled back into the file, and then removed, before the file is read.
+    if (const QString journal = path + "-journal"; refusal != Refusal::Corrupt && QFileInfo::exists(journal)) {
+        const QString restore = "The database file " + file + " must be restored from the journal " +
+                                QDir::toNativeSeparators(journal) + " that a save cut short left beside it, but ";
+        if (folderRefusal == EROFS)
+            return restore + "the file system that holds them is read-only.";
+        if (folderRefusal == EACCES || folderRefusal == EPERM)
+            return restore + "the folder that holds them cannot be written: make it writable for this program.";
+        if (access(QFile::encodeName(path).constData(), W_OK) != 0)
+            return restore + "this program may not write the database file.";
+    }
+    switch (refusal) {
+    case Refusal::Corrupt:
+        return "The database file " + file + " is damaged.";
+    case Refusal::NotADatabase:
+        return "The file " + file + " is not a database.";
+    case Refusal::IoError:
+        return "The disk that holds the database file " + file + " reported an error.";
+    case Refusal::CantOpen:
+        if (access(QFile::encodeName(path).constData(), R_OK) != 0 && errno == EACCES)
+            return "This program may not read the database file " + file + '.';
+        return text;
+    default:
+        return text;
+    }
+}
+
 /// Says in words what a user can do about a statement that SQLite refused. `writing` tells a statement of a write,
 /// whose refusal has kept the entries, from a read.
 [[noreturn]] void failWith(const QSqlError& error, const QString& path, bool writing, bool passedFileSizeLimit) {
@@ -144,14 +187,19 @@ private:
         throw LockedByAnother(writing);
     if (refusal == Refusal::Constraint && text.startsWith("FOREIGN KEY", Qt::CaseInsensitive))
         throw MissingRow();
-    if (!writing) {
-        if (refusal == Refusal::IoError)
-            fail(Error::DatabaseFailed, "The disk that holds the database file " + file + " reported an error.");
-        fail(Error::DatabaseFailed, text);
-    }
+    // SQLite tells a file system that has turned read-only, as one does after an error of its disk, by what it meant to
+    // do there: a journal that it could not make, a write that failed, even a page that it took for damaged.
+    const bool fromTheDisk = refusal == Refusal::IoError || refusal == Refusal::ReadOnly ||
+                             refusal == Refusal::CantOpen || refusal == Refusal::Corrupt ||
+                             refusal == Refusal::Permission;
+    const int folderRefusal = fromTheDisk ? whyNoFileBeside(path) : 0;
+    if (!writing)
+        fail(Error::DatabaseFailed, whyNotRead(refusal, path, folderRefusal, text));
     if (passedFileSizeLimit && (refusal == Refusal::IoError || refusal == Refusal::Full))
         refuseWrite("The database file " + file +
                     " would grow past the size that this program may write (its file-size limit)");
+    if (folderRefusal == EROFS)
+        refuseWrite("The file system that holds the database file " + file + " is read-only");
     switch (refusal) {
     case Refusal::Full:
         refuseWrite("The disk that holds the database file " + file + " is full");
@@ -173,6 +221,17 @@ private:
     }
 }
 
+/// The first folder on the way to `path` that this program may not enter; empty when there is none.
+QString closedFolderOnTheWayTo(const QString& path) {
+    QString folder;
+    for (const QString& name : QFileInfo(path).absolutePath().split('/', Qt::SkipEmptyParts)) {
+        folder += '/' + name;
+        if (access(QFile::encodeName(folder).constData(), X_OK) != 0 && errno == EACCES)
+            return folder;
+    }
+    return {};
+}
+
 /// Whether this process holds the file open although its name has been removed.
 bool isOpenThoughDeleted(const QString& path) {
     const QByteArray deleted = QFile::encodeName(path) + " (deleted)";
@@ -192,11 +251,20 @@ sqlite3* handleOf(const QSqlDatabase& database) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-/// Notes, as SQLite prepares a statement, whether it inserts, updates or deletes rows of the file.
+QString driverSqliteSourceId(const QSqlDatabase& database) {
+    QSqlQuery query(database);
+    if (!query.exec("select sqlite_source_id()") || !query.next())
+        fail(Error::DatabaseFailed, query.lastError().text());
+    return query.value(0).toString();
+}
+
+/// Notes, as SQLite prepares a statement of the cache, whether it inserts, updates or deletes rows of the file.
+/// `changesRows` leads to the flag of the statement being prepared, if any.
 int noteRowChange(void* changesRows, int action, const char*, const char*, const char* database, const char*) {
-    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) &&
+    bool* const flag = *static_cast<bool**>(changesRows);
+    if (flag && (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) &&
         qstrcmp(database, "temp") != 0)
-        *static_cast<bool*>(changesRows) = true;
+        *flag = true;
     return SQLITE_OK;
 }
 
@@ -245,14 +313,23 @@ EmbeddedBackend::~EmbeddedBackend() = default;
 EmbeddedBackend::EmbeddedBackend(const QString& path) {
     if (!QSqlDatabase::isDriverAvailable("QSQLITE"))
         fail(Error::DatabaseFailed, "Qt's SQLite driver is not installed.");
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        if (const QString closed = closedFolderOnTheWayTo(path); !closed.isEmpty())
+            fail(Error::DatabaseFailed, "Cannot open the database " + path +
+                                            ": this program may not enter the folder " + closed +
+                                            ", which leads to it.");
         fail(Error::DatabaseFailed, "The database file " + path + " does not exist.");
+    }
     database = std::make_unique<Database>();
     database->setDatabaseName(QFileInfo(path).absoluteFilePath());
     try {
         if (!database->open())
-            fail(Error::DatabaseFailed, database->lastError().databaseText());
-        sqlite3_busy_handler(handleOf(*database), &EmbeddedBackend::waitForLock, this);
+            failWith(database->lastError(), database->databaseName(), false, false);
+        requireSqliteOfThisProgram(driverSqliteSourceId(*database));
+        sqlite3* handle = handleOf(*database);
+        sqlite3_busy_handler(handle, &EmbeddedBackend::waitForLock, this);
+        // Once: setting an authorizer makes every prepared statement prepare again as it next runs.
+        sqlite3_set_authorizer(handle, &noteRowChange, &rowChangesOfPrepared);
         run("SELECT count(*) FROM sqlite_schema");
     } catch (const Error& error) {
         fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + describe(error));
@@ -268,24 +345,36 @@ void EmbeddedBackend::useRollbackJournal(const QString& path) {
     // path led to the file through a link, a program that opened the path anew would not see them; and a full disk
     // would end the program with SIGBUS in the index. Nothing is memory-mapped, for the same reason.
     run("PRAGMA mmap_size = 0");
+    const auto heldInWriteAheadMode = [&] {
+        fail(Error::DatabaseFailed, "Cannot open the database " + path +
+                                        ": an older program has it open in write-ahead mode. Close that program and "
+                                        "try again.");
+    };
     QString mode;
     try {
         mode = run("PRAGMA journal_mode = DELETE").texts(0).value(0);
     } catch (const LockedByAnother&) {
-        fail(Error::DatabaseFailed, QString("Cannot open the database %1: another program has kept it locked for %2 "
-                                            "seconds, or an older program has it open in write-ahead mode. Close that "
-                                            "program and try again.")
-                                        .arg(path)
-                                        .arg(busyTimeout.count()));
+        // Leaving write-ahead mode takes the file for this program alone. SQLite refuses that at once, without waiting,
+        // while another program keeps the file open in that mode, as every program that reads it then does.
+        heldInWriteAheadMode();
     } catch (const Error& error) {
         fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + describe(error));
     }
+    // SQLite may also keep the mode and say so.
     if (mode.compare("delete", Qt::CaseInsensitive) != 0)
-        fail(Error::DatabaseFailed, "Cannot open the database " + path +
-                                        ": an older program has it open in write-ahead mode. Close that program and "
-                                        "try again.");
+        heldInWriteAheadMode();
     // EXTRA also makes lasting the removal of the journal, by which a transaction commits.
     run("PRAGMA synchronous = EXTRA");
+}
+
+void EmbeddedBackend::requireSqliteOfThisProgram(const QString& driverSourceId) {
+    const QString programSourceId = sqlite3_sourceid();
+    if (driverSourceId != programSourceId)
+        fail(Error::DatabaseFailed,
+             QString("Qt's SQLite driver runs on a SQLite library of its own (source %1), not on "
+                     "the one that this program uses (source %2). Install a Qt SQLite driver "
+                     "that is built on the system's SQLite library.")
+                 .arg(driverSourceId, programSourceId));
 }
 
 bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how) {
@@ -358,6 +447,8 @@ Recordset EmbeddedBackend::query(const QString& sql, const QVariantList& argumen
     const QString statement = toSqlite(sql);
     if (inTransaction || !prepare(statement).changesRows)
         return run(statement, arguments);
+    // Its transaction begins with a statement of its own, which waits by itself.
+    lockWait.reset();
     return inTransactionOfItsOwn([&] { return run(statement, arguments); });
 }
 
@@ -436,10 +527,12 @@ Recordset EmbeddedBackend::run(const SqlScript& script, const QVariantList& argu
     return selected;
 }
 
-int EmbeddedBackend::waitForLock(void* backend, int attempt) {
+int EmbeddedBackend::waitForLock(void* backend, int /*attempt*/) {
     // Shows the wait sign from the first retry until the statement ends, whether it waits for a commit or for readers.
+    // The limit counts from there too: SQLite begins its count of attempts anew each time that the statement meets the
+    // lock again, as when it has read the tables before it runs.
     auto& self = *static_cast<EmbeddedBackend*>(backend);
-    if (attempt == 0) {
+    if (!self.lockWait) {
         self.lockWait.emplace();
         self.lockWaitBegan = std::chrono::steady_clock::now();
     }
@@ -455,12 +548,11 @@ EmbeddedBackend::Statement& EmbeddedBackend::prepare(const QString& sql) {
     if (!isNew)
         return statement;
     statement.query.setForwardOnly(true);
-    sqlite3* handle = handleOf(*database);
-    sqlite3_set_authorizer(handle, &noteRowChange, &statement.changesRows);
+    rowChangesOfPrepared = &statement.changesRows;
     const bool prepared = statement.query.prepare(sql);
-    sqlite3_set_authorizer(handle, nullptr, nullptr);
-    lockWait.reset();
+    rowChangesOfPrepared = nullptr;
     if (!prepared) {
+        lockWait.reset();
         const QSqlError error = statement.query.lastError();
         database->prepared.erase(entry);
         failWith(error, database->databaseName(), inTransaction, false);

@@ -34,6 +34,10 @@ public:
     /// Makes a database file from scripts. The file appears whole or not at all. Returns whether it was made here.
     static bool create(const QString& path, const QStringList& scriptPaths, const DatabaseCreation& how = {});
 
+    /// Refuses unless Qt's SQLite driver, whose library gives `driverSourceId` as its `sqlite_source_id()`, runs on the
+    /// SQLite library that this program calls: the program calls that library on the driver's handle.
+    static void requireSqliteOfThisProgram(const QString& driverSourceId);
+
     Recordset call(const QString& procedure, const QVariantList& arguments) override;
     Recordset query(const QString& sql, const QVariantList& arguments) override;
     void begin() override;
@@ -70,6 +74,8 @@ private:
         QString canonicalPath;
     };
     std::optional<FileIdentity> opened;
+    /// Where the authorizer notes whether the statement being prepared changes rows; none between prepares.
+    bool* rowChangesOfPrepared = nullptr;
     bool inTransaction = false;
     std::optional<DatabaseWait> lockWait;
     std::chrono::steady_clock::time_point lockWaitBegan;

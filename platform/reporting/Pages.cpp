@@ -14,7 +14,7 @@ namespace ostravel {
 
 namespace {
 
-constexpr QRect bodyArea(56, 60, Pages::size.width() - 112, Pages::size.height() - 136);
+constexpr QRect bodyArea = Pages::bodyArea;
 constexpr QRect headerArea(bodyArea.left(), 22, bodyArea.width(), bodyArea.top() - 30);
 constexpr QRect footerArea(bodyArea.left(), bodyArea.bottom() + 14, bodyArea.width(), 30);
 constexpr int pageNumberWidth = 90;
@@ -35,13 +35,21 @@ void layOut(QTextDocument& document, const QString& html, int pixelSize, QSizeF 
     document.setPageSize(page);
 }
 
+/// The layout puts a line that it moves onto the next page exactly where this page ends, and lets one that it keeps
+/// here end a fraction of a pixel beyond, by its leading: a line belongs to the page that holds all of it but this.
+constexpr double pageEdge = 2;
+
+/// Paints what the area shows of the document, from `offset` on. The layout paints every block and line that reaches
+/// into the clip that it is given, and a PDF file holds the text of all that is painted, seen or not; so that clip
+/// leaves out the edges by which the lines of the pages before and after may touch the area.
 void draw(QPainter& painter, const QTextDocument& document, QRect area, int offset) {
+    const QRectF shown(0, offset, area.width(), area.height());
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, offset, area.width(), area.height());
+    context.clip = shown.adjusted(0, pageEdge, 0, -pageEdge);
     context.palette.setColor(QPalette::Text, Qt::black);
     painter.save();
     painter.translate(area.left(), area.top() - offset);
-    painter.setClipRect(context.clip, Qt::IntersectClip);
+    painter.setClipRect(shown, Qt::IntersectClip);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
 }
@@ -89,6 +97,35 @@ QList<Part> topLevelParts(const QTextDocument& document) {
     return parts;
 }
 
+/// Breaks each block where a page ends within it, keeping every line where it was: of a block that runs on from the
+/// page before, the layout paints the line above the first that the clip holds as well.
+void breakBlocksAtPageEnds(QTextDocument& document) {
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const double pageHeight = document.pageSize().height();
+    QList<int> pageStarts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const double top = layout.blockBoundingRect(block).top();
+        const auto page = [&](int line) { return int((top + block.layout()->lineAt(line).y()) / pageHeight); };
+        for (int line = 1; line < block.layout()->lineCount(); ++line)
+            if (page(line) != page(line - 1))
+                pageStarts << block.position() + block.layout()->lineAt(line).textStart();
+    }
+    QTextCursor cursor(&document);
+    for (auto start = pageStarts.rbegin(); start != pageStarts.rend(); ++start) {
+        cursor.setPosition(*start);
+        const QTextBlockFormat whole = cursor.blockFormat();
+        QTextBlockFormat format = whole;
+        format.setBottomMargin(0);
+        cursor.setBlockFormat(format);
+        if (document.characterAt(*start - 1) == QChar::LineSeparator)
+            cursor.deletePreviousChar();
+        format = whole;
+        format.setTopMargin(0);
+        format.setTextIndent(0);
+        cursor.insertBlock(format, cursor.charFormat());
+    }
+}
+
 } // namespace
 
 void keepClosingWithLastSection(QTextDocument& document) {
@@ -133,12 +170,15 @@ void keepClosingWithLastSection(QTextDocument& document) {
 Pages::Pages(const Report::Content& content) {
     layOut(body, content.body, 13, bodyArea.size());
     keepClosingWithLastSection(body);
+    layOut(painted, content.body, 13, bodyArea.size());
+    keepClosingWithLastSection(painted);
+    breakBlocksAtPageEnds(painted);
     layOut(header, content.header, 10, QSizeF(headerArea.width(), -1));
     layOut(footer, content.footer, 10, QSizeF(footerArea.width() - pageNumberWidth, -1));
 }
 
 void Pages::paint(QPainter& painter, int page) const {
-    draw(painter, body, bodyArea, page * bodyArea.height());
+    draw(painter, painted, bodyArea, page * bodyArea.height());
     painter.setPen(Qt::gray);
     if (page > 0 && !header.isEmpty()) {
         draw(painter, header, headerArea, 0);

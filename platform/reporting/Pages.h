@@ -15,6 +15,8 @@ class Pages {
 public:
     /// In pixels of 1/96 inch.
     static constexpr QSize size{794, 1123};
+    /// Where a page shows the body; the header stands above it and the footer below.
+    static constexpr QRect bodyArea{56, 60, size.width() - 112, size.height() - 136};
 
     explicit Pages(const Report::Content& content);
 
@@ -24,6 +26,8 @@ public:
     const QTextDocument& document() const { return body; }
     /// What stands above the body of every page after the first.
     QString headerText() const { return header.toPlainText(); }
+    /// What stands at the foot of every page, beside the page's number.
+    QString footerText() const { return footer.toPlainText(); }
     /// Paints a page, counted from 0, with its top left corner at the painter's origin.
     void paint(QPainter& painter, int page) const;
     /// Prints the pages that the printer's page range names, on its paper, as many times as it does not print copies
@@ -34,6 +38,8 @@ public:
 
 private:
     QTextDocument body;
+    /// The body, with each block that runs over the end of a page broken there.
+    QTextDocument painted;
     QTextDocument header;
     QTextDocument footer;
 };

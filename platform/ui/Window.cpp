@@ -222,19 +222,10 @@ void Window::skipValidation(QWidget* control) {
 
 void Window::onClick(QAbstractButton* button, std::function<void()> handler) {
     on(button, &QAbstractButton::clicked, [this, button, handler = std::move(handler)] {
-        clickedFrom = focusWidget();
-        uncheckedAtClick = unvalidated;
         // An access key presses the button without moving the focus to it.
         if (button->isCheckable() || !causesValidation(button) || validate())
             handler();
     });
-}
-
-void Window::returnToBeforeClick() {
-    if (!clickedFrom)
-        return;
-    clickedFrom->setFocus();
-    unvalidated = uncheckedAtClick;
 }
 
 void Window::onChoose(QComboBox* combo, std::function<void()> handler) {

@@ -95,10 +95,6 @@ protected:
     /// The size that the window has unless its contents need more, or the screen is smaller.
     void setPreferredSize(int widthTwips, int heightTwips);
 
-    /// Puts the focus back where it was as the last click began, before the check of the control that was left could
-    /// send it on, with that check still to come.
-    void returnToBeforeClick();
-
     bool eventFilter(QObject* receiver, QEvent* event) override;
     /// Tab and Enter lead on to the fields of pages that are not shown, and turn to them.
     bool focusNextPrevChild(bool next) override;
@@ -136,9 +132,6 @@ private:
     QWidgetList stops;
     /// The control that the user has not yet been allowed to leave.
     QPointer<QWidget> unvalidated;
-    /// Where the focus was, and which control was still to be checked, as the last click began.
-    QPointer<QWidget> clickedFrom;
-    QPointer<QWidget> uncheckedAtClick;
     QSize preferredSize{0, 0};
     std::optional<int> top;
     /// Where the window was put when it was shown, until it is mapped.

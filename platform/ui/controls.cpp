@@ -312,12 +312,10 @@ void DatePicker::watchCalendar() {
 }
 
 void DatePicker::calendarClosed() {
-    // Restored while the calendar still counts as open, so that nothing takes the date for a choice.
     if (!dayTaken)
         setDate(*dateBeforeCalendar);
     dateBeforeCalendar.reset();
-    if (dayTaken)
-        guarded([this] { DayTaken(); });
+    guarded([this] { CalendarClosed(dayTaken); });
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {

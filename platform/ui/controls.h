@@ -166,11 +166,9 @@ public:
     void setValue(const QDateTime& moment) override;
     /// Opens the calendar as a click on its button does.
     void openCalendar();
-    /// While the calendar is open, the date is the day that the arrows have reached, not one chosen.
-    bool isCalendarOpen() const { return dateBeforeCalendar.has_value(); }
 
-    /// A day has been taken in the calendar, possibly the one that was shown.
-    Event<> DayTaken;
+    /// The calendar has closed, with a day taken (possibly the one that was shown) or without one.
+    Event<bool> CalendarClosed;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,6 +26,9 @@ namespace {
 /// A saved, signed urinalysis.
 constexpr char request[] = "50003";
 constexpr char jobName[] = "Routine Urinalysis, request 50003";
+/// Queues of names that no workstation gives its own, as PrintSystem::queue.
+constexpr char folderQueue[] = "Ostravel_Test_Folder";
+constexpr char networkQueue[] = "Ostravel_Test_Network";
 
 /// A network printer on this machine whose port refuses every connection.
 QString refusingPrinter(const QString& options = {}) {
@@ -161,6 +164,8 @@ protected:
         EXPECT_FALSE(isVerified(request));
         EXPECT_THAT(reportText(), Holds("NOT VERIFIED"));
     }
+
+    const QString printer = QString("the printer \"%1\"").arg(PrintSystem::queue);
 };
 
 TEST_F(Printing, SendsOneNamedJobOfThePagesShownOnEitherPaper) {
@@ -170,7 +175,7 @@ TEST_F(Printing, SendsOneNamedJobOfThePagesShownOnEitherPaper) {
         saveAndView();
         expected.append({"Routine Urinalysis, request 50003", pagesShown(), paper});
         click("cmdverifyPrint");
-        printOn("PDF");
+        printOn(PrintSystem::queue);
         EXPECT_EQ(front(), "");
         EXPECT_TRUE(isVerified(request));
         // Before the paper changes: a queue that is changed prints its unfinished jobs again.
@@ -194,7 +199,7 @@ TEST_F(Printing, SendsTheCopiesAndPagesChosenInThePrintDialog) {
     click("printRange");
     find<QSpinBox>("to")->setValue(2);
     find<QSpinBox>("from")->setValue(2);
-    printOn("PDF");
+    printOn(PrintSystem::queue);
     EXPECT_EQ(front(), "");
     EXPECT_EQ(printSystem->printed(1), (QList<PrintSystem::Job>{{jobName, 3, "A4"}}));
 }
@@ -209,12 +214,14 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
         QString said;
         std::function<void()> mend;
     } causes[] = {
-        {run("cupsreject", "PDF"), "the printer \"PDF\" does not accept jobs.", run("cupsaccept", "PDF")},
-        {run("cupsdisable", "PDF"), "the printer \"PDF\" is stopped.\r\nPaused", run("cupsenable", "PDF")},
+        {run("cupsreject", PrintSystem::queue), printer + " does not accept jobs.",
+         run("cupsaccept", PrintSystem::queue)},
+        {run("cupsdisable", PrintSystem::queue), printer + " is stopped.\r\nPaused",
+         run("cupsenable", PrintSystem::queue)},
         {[&] {
-             printers.command("lpadmin", {"-x", "PDF"});
+             printers.command("lpadmin", {"-x", PrintSystem::queue});
          },
-         "the printer \"PDF\" is not installed.", [&] { printers.addQueue(); }},
+         printer + " is not installed.", [&] { printers.addQueue(); }},
         {[&] { printers.stop(); }, "the print system does not answer.", [&] { printers.start(); }},
     };
     qsizetype printed = 0;
@@ -222,7 +229,7 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
         saveAndView();
         click("cmdverifyPrint");
         cause();
-        printOn("PDF");
+        printOn(PrintSystem::queue);
         picture("notPrinted");
         EXPECT_EQ(dismiss(), (Message{"The report was not printed: " + said + "\r\nNothing was verified.", "Error",
                                       QMessageBox::Critical}));
@@ -233,7 +240,7 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
         mend();
         EXPECT_EQ(printers.activeJobs(), 0) << said.toStdString();
         click("cmdverifyPrint");
-        printOn("PDF");
+        printOn(PrintSystem::queue);
         EXPECT_EQ(front(), "");
         EXPECT_TRUE(isVerified(request));
         ++printed;
@@ -243,9 +250,9 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
     // Printing without verifying fails the same way, and says nothing of a verification.
     saveAndView();
     click("cmdPrintOnly");
-    printers.command("cupsreject", {"PDF"});
-    printOn("PDF");
-    EXPECT_EQ(dismiss().text, "The report was not printed: the printer \"PDF\" does not accept jobs.");
+    printers.command("cupsreject", {PrintSystem::queue});
+    printOn(PrintSystem::queue);
+    EXPECT_EQ(dismiss().text, "The report was not printed: " + printer + " does not accept jobs.");
     EXPECT_EQ(front(), "frmReportViewer");
 }
 
@@ -256,9 +263,10 @@ TEST_F(Printing, AJobThatFailsAfterTheQueueTookItIsToldVerifiesNothingAndCannotP
         QString device;
         QString said;
     } devices[] = {
-        {"Folder", "file://" + removedFolder + "/result.pdf", "the printer \"Folder\" stopped it."},
-        {"Network", refusingPrinter("?contimeout=1"),
-         "the printer \"Network\" is stopped.\r\nThe printer is not responding."},
+        {folderQueue, "file://" + removedFolder + "/result.pdf",
+         QString("the printer \"%1\" stopped it.").arg(folderQueue)},
+        {networkQueue, refusingPrinter("?contimeout=1"),
+         QString("the printer \"%1\" is stopped.\r\nThe printer is not responding.").arg(networkQueue)},
     };
     for (const auto& [queue, device, said] : devices) {
         SCOPED_TRACE(queue.toStdString());
@@ -275,19 +283,19 @@ TEST_F(Printing, AJobThatFailsAfterTheQueueTookItIsToldVerifiesNothingAndCannotP
     }
     // Once the printers work again, nothing of those prints comes out.
     QDir().mkpath(removedFolder);
-    printSystem->command("cupsenable", {"Network"});
+    printSystem->command("cupsenable", {networkQueue});
     EXPECT_EQ(printSystem->activeJobs(), 0);
     EXPECT_THAT(QDir(removedFolder).entryList(QDir::Files), IsEmpty());
 }
 
 TEST_F(Printing, AJobStillPrintingWhenTheWaitEndsCountsAsPrintedAndIsToldWhenItFailsLater) {
     // It tries to connect every five seconds, and gives up on the third try.
-    printSystem->addQueue("Network", refusingPrinter("?contimeout=8"));
+    printSystem->addQueue(networkQueue, refusingPrinter("?contimeout=8"));
     saveAndView();
     click("cmdverifyPrint");
     QElapsedTimer waited;
     waited.start();
-    printOn("Network");
+    printOn(networkQueue);
     EXPECT_LT(waited.elapsed(), 12000);
     EXPECT_EQ(front(), "");
     EXPECT_TRUE(isVerified(request));
@@ -297,9 +305,9 @@ TEST_F(Printing, AJobStillPrintingWhenTheWaitEndsCountsAsPrintedAndIsToldWhenItF
     picture("printFailedLater");
     EXPECT_EQ(
         dismiss(),
-        (Message{"The report \"" + QString(jobName) +
-                     "\" was not printed: the printer \"Network\" is stopped.\r\nThe printer is not responding.\r\n"
-                     "Once the printer works, open the request again and print its report.",
+        (Message{QString("The report \"%1\" was not printed: the printer \"%2\" is stopped.\r\nThe printer is not "
+                         "responding.\r\nOnce the printer works, open the request again and print its report.")
+                     .arg(jobName, networkQueue),
                  "Error", QMessageBox::Critical}));
     EXPECT_EQ(printSystem->activeJobs(), 0);
     EXPECT_TRUE(isVerified(request));
@@ -325,7 +333,7 @@ TEST_F(Printing, ThePrintSystemIsAskedWithTheDatabaseFreeAndForNoLongerThanItsBo
     };
     QElapsedTimer waited;
     waited.start();
-    printOn("PDF");
+    printOn(PrintSystem::queue);
     EXPECT_LT(waited.elapsed(), 10000);
     EXPECT_EQ(dismiss(), (Message{"The report was not printed: the print system does not answer.\r\nNothing was "
                                   "verified.",
@@ -349,7 +357,7 @@ TEST_F(Printing, APrintWhoseVerificationCannotThenBeRecordedSaysThatThePrintedCo
             calls.failNext("LAB_Save_VerifyResults");
     };
     click("cmdverifyPrint");
-    printOn("PDF");
+    printOn(PrintSystem::queue);
     picture("verificationNotOnRecord");
     EXPECT_EQ(dismiss(), (Message{notSavedByInjectedError().text +
                                       "\r\nThe printed copy shows a verification that is not on record.",
@@ -357,6 +365,16 @@ TEST_F(Printing, APrintWhoseVerificationCannotThenBeRecordedSaysThatThePrintedCo
     expectNotVerified();
     EXPECT_EQ(printSystem->printed(1).size(), 1);
     EXPECT_EQ(calls.to("LAB_Save_VerifyResults").size(), 2);
+}
+
+TEST_F(Printing, DirectlyUnderTheExaminationAndRequestWhateverTheCaption) {
+    Load_Request("55001");
+    start([] {
+        Open_Report(Component_Folder() + "\\LabPrint_StoneAnalysis.RPT", labDatabase, {"Address", "55001"});
+        Show_Report(false, "", true);
+    });
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(printSystem->printed(1), (QList<PrintSystem::Job>{{"Stone Analysis, request 55001", 1, "A4"}}));
 }
 
 class WithoutAPrinter : public LabTest {
@@ -407,7 +425,7 @@ TEST_F(WithoutAPrinter, BothWaysOfPrintingNameTheCauseAndVerifyNothing) {
     EXPECT_FALSE(isVerified(request));
 
     // With printers but none the default, only printing without asking is refused.
-    printSystem->addQueue("Network", refusingPrinter());
+    printSystem->addQueue(networkQueue, refusingPrinter());
     EXPECT_EQ(printDirectly(), "No printer is set as the default one.");
     printSystem->addQueue();
     EXPECT_EQ(printDirectly(), "");

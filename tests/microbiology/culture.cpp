@@ -267,5 +267,25 @@ TEST_F(Culture, TheLastSectionMovesToTheSignaturesWithItsHeading) {
     EXPECT_EQ(reportPlace("FINAL FINDINGS").page, 0);
 }
 
+TEST_F(Culture, APrintedPageHoldsTheTextOfTheLinesItShowsOnly) {
+    const QStringList lines = numbered("finding", 18, 1);
+    open("60007");
+    click("chkSFinal(5)");
+    enter("txtFinalReport", lines.join('\n'));
+    saveWith("cmdSave");
+    picture("LabPrint_Microbiology-long-final-findings");
+    const QList<PrintedPage> pages = printedPages();
+    ASSERT_EQ(pages.size(), 2);
+    ASSERT_EQ(reportPlace(lines.first()).page, 0);
+    ASSERT_EQ(reportPlace(lines.last()).page, 1);
+    for (const QString& line : lines) {
+        const int page = reportPlace(line).page;
+        EXPECT_EQ(pages[page].body.count(line), 1) << line.toStdString();
+        EXPECT_EQ(pages[1 - page].body.count(line), 0) << line.toStdString();
+    }
+    for (const PrintedPage& page : pages)
+        EXPECT_THAT(page.hidden, IsEmpty());
+}
+
 } // namespace
 } // namespace ostravel

@@ -88,6 +88,25 @@ TEST_F(Urinalysis, IsFilledSignedAndPrintedWithTheKeyboardAlone) {
     EXPECT_EQ(stored("select count(*) from tbStockCard where ChargeRef = 'L50001'"), "2");
 }
 
+TEST_F(Urinalysis, APrintedPageHoldsTheTextOfWhatItShowsOnly) {
+    // Remarks too long to stand with the signatures on the first page, which they leave from their heading on.
+    const QStringList remarks = numbered("remark", 45);
+    open(female);
+    enter("txtAccNum", "U-1");
+    enter("rtfComments", remarks.join('\n'));
+    saveWith("cmdSave");
+    picture("LabPrint_Urinalysis-long-remarks");
+    const QList<PrintedPage> pages = printedPages();
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& shown : QStringList{"REMARKS"} + remarks) {
+        ASSERT_EQ(reportPlace(shown).page, 1);
+        EXPECT_EQ(pages[0].body.count(shown), 0) << shown.toStdString();
+        EXPECT_EQ(pages[1].body.count(shown), 1) << shown.toStdString();
+    }
+    for (const PrintedPage& page : pages)
+        EXPECT_THAT(page.hidden, IsEmpty());
+}
+
 TEST_F(Urinalysis, TurnsItsPagesByKeyFromAnywhereOntoTheirFirstFields) {
     open(female);
     setHeaderMoments();

@@ -124,16 +124,24 @@ TEST_F(Crossmatching, IsFilledWithTheKeyboardAlone) {
     EXPECT_EQ(focus(), box(2));
 }
 
-TEST_F(Crossmatching, ACalendarClosedWithoutADayLeavesTheUnitDateAsItWas) {
+TEST_F(Crossmatching, ACalendarClosedWithoutADayLeavesTheUnitDateAsItWasAndTheCursorInItsBox) {
     const std::pair<const char*, const char*> units[] = {{"txtExtraction", "DTextractionDate"},
                                                          {"txtExpiration", "dtExpirationDate"}};
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> closings[] = {
-        {Qt::Key_Escape, {}}, {Qt::Key_F4, {}}, {Qt::Key_Up, Qt::AltModifier}, {Qt::Key_Down, Qt::AltModifier}};
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"Escape", [this] { press(Qt::Key_Escape); }},
+        {"F4", [this] { press(Qt::Key_F4); }},
+        {"Alt+Up", [this] { press(Qt::Key_Up, Qt::AltModifier); }},
+        {"Alt+Down", [this] { press(Qt::Key_Down, Qt::AltModifier); }},
+        {"a click beside it", [this] { click(box(5)); }},
+    };
+    // Each closing leaves the box with its text, and the cursor in it. What is typed then replaces the text, as after
+    // a Tab, and leaves the picker behind the box alone. The text is then typed back, except after the last closing,
+    // whose "05" is saved.
     const auto closeEveryWay = [&](const char* box, const char* picker, const QString& kept) {
-        for (const char* opening : {"F4", "Alt+Down", "click"}) {
-            for (const auto& [key, modifiers] : closings) {
-                SCOPED_TRACE(std::string(box) + " opened by " + opening + ", closed by " +
-                             QKeySequence(key | modifiers).toString().toStdString());
+        const char* openings[] = {"F4", "Alt+Down", "click"};
+        for (const char* opening : openings) {
+            for (const auto& [closing, close] : closings) {
+                SCOPED_TRACE(std::string(box) + " opened by " + opening + ", closed by " + closing);
                 if (opening == std::string("click")) {
                     clickArrow(picker);
                 } else {
@@ -141,19 +149,25 @@ TEST_F(Crossmatching, ACalendarClosedWithoutADayLeavesTheUnitDateAsItWas) {
                     opening == std::string("F4") ? press(Qt::Key_F4) : press(Qt::Key_Down, Qt::AltModifier);
                 }
                 ASSERT_TRUE(QApplication::activePopupWidget());
+                const QString shown = text(picker);
                 // The arrows change the date on their way to a day.
                 press(Qt::Key_Left);
-                press(key, modifiers);
+                close();
                 EXPECT_FALSE(QApplication::activePopupWidget());
                 EXPECT_EQ(text(box), kept);
+                EXPECT_EQ(focus(), box);
+                const QWidget* boxShown = find(box);
+                EXPECT_EQ(boxShown->parentWidget()->childAt(boxShown->geometry().center()), boxShown);
+                type("05");
+                EXPECT_EQ(text(box), "05");
+                EXPECT_EQ(text(picker), shown);
+                if (opening == std::end(openings)[-1] && closing == std::end(closings)[-1].first)
+                    return;
+                press(Qt::Key_Backspace);
+                press(Qt::Key_Backspace);
+                type(kept);
             }
         }
-        SCOPED_TRACE(std::string(box) + " closed by a click beside it");
-        clickArrow(picker);
-        press(Qt::Key_Left);
-        click("txtResult(5)");
-        EXPECT_FALSE(QApplication::activePopupWidget());
-        EXPECT_EQ(text(box), kept);
     };
     const QString unitDates =
         "select coalesce(result22, 'NULL') || ' ' || coalesce(result26, 'NULL') from tbLabResultHcodes "
@@ -165,10 +179,10 @@ TEST_F(Crossmatching, ACalendarClosedWithoutADayLeavesTheUnitDateAsItWas) {
         for (const auto& [box, picker] : units)
             closeEveryWay(box, picker, "");
         saveWith("cmdSave");
-        EXPECT_EQ(stored(unitDates, {request}), " ");
+        EXPECT_EQ(stored(unitDates, {request}), "05 05");
         closeAll();
         open(request);
-        EXPECT_EQ(text("txtExtraction") + text("txtExpiration"), "");
+        EXPECT_EQ(text("txtExtraction") + " " + text("txtExpiration"), "05 05");
         closeAll();
     }
 
@@ -180,7 +194,7 @@ TEST_F(Crossmatching, ACalendarClosedWithoutADayLeavesTheUnitDateAsItWas) {
     closeEveryWay("txtExtraction", "DTextractionDate", savedExtraction);
     closeEveryWay("txtExpiration", "dtExpirationDate", "07/04/2026");
     saveWith("cmdSave");
-    EXPECT_EQ(stored(unitDates, {saved}), "05/06/2026 07/04/2026");
+    EXPECT_EQ(stored(unitDates, {saved}), "05 05");
 }
 
 TEST_F(Crossmatching, ADayTakenInTheCalendarWritesItsBox) {
@@ -194,6 +208,8 @@ TEST_F(Crossmatching, ADayTakenInTheCalendarWritesItsBox) {
     type("\n");
     EXPECT_FALSE(QApplication::activePopupWidget());
     EXPECT_EQ(text("txtExtraction"), today.addDays(-1).toString("MM/dd/yyyy"));
+    EXPECT_EQ(focus(), "txtExtraction");
+    // Enter has led back to the box, and leaves the cursor there.
     type("\n");
     EXPECT_EQ(focus(), "txtExtraction");
     type("\n");
@@ -214,6 +230,11 @@ TEST_F(Crossmatching, ADayTakenInTheCalendarWritesItsBox) {
     start([=] { QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, day); });
     EXPECT_FALSE(QApplication::activePopupWidget());
     EXPECT_EQ(text("txtExtraction"), today.addDays(1).toString("MM/dd/yyyy"));
+    // What is typed then goes into the box, not into the picker behind it.
+    EXPECT_EQ(focus(), "txtExtraction");
+    type("05");
+    EXPECT_EQ(text("txtExtraction"), "05");
+    EXPECT_EQ(text("DTextractionDate"), today.addDays(1).toString("MM/dd/yyyy"));
 
     // Typed dates stay apart.
     enter("txtExtraction", "12/20/2026\n01/31/2027\n");
@@ -225,6 +246,22 @@ TEST_F(Crossmatching, ADayTakenInTheCalendarWritesItsBox) {
     closeAll();
     open(crossmatch);
     EXPECT_EQ(text("txtExtraction") + " " + text("txtExpiration"), "12/20/2026 01/31/2027");
+}
+
+TEST_F(Crossmatching, NoKeyReachesThePickerBehindADateBox) {
+    openWithSample(crossmatch);
+    for (const auto& [box, picker] :
+         {std::pair{"txtExtraction", "DTextractionDate"}, {"txtExpiration", "dtExpirationDate"}}) {
+        SCOPED_TRACE(box);
+        const QString shown = text(picker);
+        // The picker's edge beside its arrow opens no calendar.
+        clickAt(picker, {find(picker)->width() - 1, find(picker)->height() / 2});
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(focus(), box);
+        type("05");
+        EXPECT_EQ(text(box), "05");
+        EXPECT_EQ(text(picker), shown);
+    }
 }
 
 TEST_F(Crossmatching, TypesThePatientsBlood) {

@@ -2,6 +2,9 @@
 #include "platform/data/formats.h"
 #include "support/FaultyDisk.h"
 #include "support/LabTest.h"
+#include "support/OtherConnection.h"
+
+#include <QSqlDriver>
 
 #include <clocale>
 #include <sqlite3.h>
@@ -125,6 +128,104 @@ TEST_F(Embedded, AWriteByItselfIsTakenForOneHoweverItIsWritten) {
                               "-- upkeep\ndelete from tbLabLogbook where 1 = 0"})
         EXPECT_THROW(cnLab().query(write), Error) << write;
     EXPECT_NO_THROW(cnLab().query("/* a read */ select count(*) from tbLabLogbook"));
+}
+
+/// What opening `file` is refused with; nothing when it opens.
+QString refusalToOpen(const QString& file) {
+    try {
+        const EmbeddedBackend opened(file);
+        return {};
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
+/// The statement of `sql` that a connection of this program has prepared.
+sqlite3_stmt* preparedStatement(const QString& sql) {
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        const QVariant handle = QSqlDatabase::database(name, false).driver()->handle();
+        auto* connection = *static_cast<sqlite3* const*>(handle.constData());
+        for (sqlite3_stmt* statement = sqlite3_next_stmt(connection, nullptr); statement;
+             statement = sqlite3_next_stmt(connection, statement))
+            if (sql == sqlite3_sql(statement))
+                return statement;
+    }
+    return nullptr;
+}
+
+TEST_F(Embedded, AStatementIsPreparedOnceHoweverManyArePreparedAfterIt) {
+    EmbeddedBackend backend(databaseFile);
+    const QString count = "select count(*) from tbLabLogbook";
+    backend.query(count, {});
+    sqlite3_stmt* const prepared = preparedStatement(count);
+    ASSERT_NE(prepared, nullptr);
+    for (const char* next : {"select 1", "update tbLabLogbook set PerformCode = PerformCode", "select 2"}) {
+        backend.query(next, {});
+        backend.query(count, {});
+    }
+    EXPECT_EQ(sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_REPREPARE, 0), 0);
+}
+
+TEST(EmbeddedSqlite, AQtDriverOnAnotherSqliteLibraryIsRefused) {
+    EXPECT_NO_THROW(EmbeddedBackend::requireSqliteOfThisProgram(sqlite3_sourceid()));
+    const QString ours = sqlite3_sourceid();
+    for (const QString& driver : {QString("2024-03-12 11:06:23 " + QString(64, 'a')), ours.chopped(1), QString()}) {
+        try {
+            EmbeddedBackend::requireSqliteOfThisProgram(driver);
+            ADD_FAILURE() << "Accepted " << driver.toStdString();
+        } catch (const Error& error) {
+            EXPECT_EQ(QString(error.what()), "Qt's SQLite driver runs on a SQLite library of its own (source " +
+                                                 driver + "), not on the one that this program uses (source " + ours +
+                                                 "). Install a Qt SQLite driver that is built on the system's SQLite "
+                                                 "library.");
+        }
+    }
+}
+
+TEST_F(Embedded, AStatementWaitsForAnotherProgramFifteenSecondsInAll) {
+    // A connection's first statement reads the file's tables as it is prepared, and then runs: each meets the lock of
+    // a program that commits one transaction after another.
+    using namespace std::chrono_literals;
+    OtherConnection otherProgram(databaseFile);
+    otherProgram.run("BEGIN EXCLUSIVE");
+    const FaultyDisk disk;
+    const auto began = std::chrono::steady_clock::now();
+    int lettingGo = 0;
+    FaultyDisk::beforeLock = [&](int level) {
+        if (level != SQLITE_LOCK_SHARED || lettingGo == 2)
+            return;
+        if (lettingGo == 1) {
+            otherProgram.run("BEGIN EXCLUSIVE");
+            lettingGo = 2;
+        } else if (std::chrono::steady_clock::now() - began >= 3s) {
+            otherProgram.run("COMMIT");
+            lettingGo = 1;
+        }
+    };
+    EXPECT_EQ(refusalToOpen(databaseFile), "Cannot open the database " + databaseFile +
+                                               ": The database is busy: another program has kept it locked for 15 "
+                                               "seconds. Try again.");
+    const auto waited = std::chrono::steady_clock::now() - began;
+    EXPECT_EQ(lettingGo, 2);
+    EXPECT_GE(waited, 15s);
+    EXPECT_LT(waited, 16500ms);
+    otherProgram.run("COMMIT");
+}
+
+TEST_F(Embedded, AFileThatAnOlderProgramHoldsInWriteAheadModeIsNotOpened) {
+    const QString file = folder.filePath("older.db");
+    for (const char* olderProgramDoes :
+         {"SELECT count(*) FROM tbLabLogbook", "BEGIN; SELECT 1 FROM tbLabLogbook", "BEGIN IMMEDIATE"}) {
+        SCOPED_TRACE(olderProgramDoes);
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(databaseFile, file));
+        OtherConnection olderProgram(file);
+        olderProgram.run("PRAGMA journal_mode = WAL");
+        olderProgram.run(olderProgramDoes);
+        EXPECT_EQ(refusalToOpen(file), "Cannot open the database " + file +
+                                           ": an older program has it open in write-ahead mode. Close that "
+                                           "program and try again.");
+    }
 }
 
 TEST_F(Embedded, AFileThatCannotLeaveWriteAheadModeSaysWhy) {

@@ -154,5 +154,35 @@ TEST_F(Reporting, ALongTextRunsOnOverPagesHeadedFromTheSecond) {
     EXPECT_THROW(pages.print(printer), Error);
 }
 
+TEST_F(Reporting, APrintedPageHoldsTheTextOfItsOwnLinesOnly) {
+    // Text that reaches the end of the first page at each of its lines, then a section that the signatures may take
+    // along to the next page.
+    Report report = openReport("@report\n@parameter Lines\n@header\nThe patient again\n@footer\nThe patient line\n"
+                               "@body\n<p>{{Lines}}</p><h4>LAST</h4><p>its words</p><table><tr><td>a row</td></tr>"
+                               "</table><table style=\"margin-top: 36px\"><tr><td><b><a name=\"closing\">Names</a></b>"
+                               "<br>Captions</td></tr></table><p>Printed by</p>");
+    for (int lines = 52; lines < 71; ++lines) {
+        report.setParameters({numbered("line", lines).join("\r\n")});
+        const Pages pages(report.render());
+        const QList<PrintedPage> printed = ostravel::printedPages(pages);
+        ASSERT_EQ(printed.size(), pages.count());
+        QStringList words;
+        for (int page = 0; page < pages.count(); ++page) {
+            SCOPED_TRACE(QString("%1 lines, page %2").arg(lines).arg(page + 1).toStdString());
+            EXPECT_THAT(printed[page].hidden, IsEmpty());
+            words << printed[page].body;
+            const QTextBlock paragraph = pages.document().firstBlock();
+            for (const QString& word : printed[page].body) {
+                if (!word.startsWith("line"))
+                    continue;
+                const double top = pages.document().documentLayout()->blockBoundingRect(paragraph).top() +
+                                   paragraph.layout()->lineAt(word.mid(4).toInt()).y();
+                EXPECT_EQ(int(top / pages.document().pageSize().height()), page) << word.toStdString();
+            }
+        }
+        EXPECT_EQ(words, pages.text().simplified().split(' ')) << lines;
+    }
+}
+
 } // namespace
 } // namespace ostravel

@@ -1,6 +1,7 @@
 #include "platform/data/EmbeddedBackend.h"
 #include "support/FaultyDisk.h"
 #include "support/LabTest.h"
+#include "support/OtherConnection.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -209,8 +210,9 @@ TEST_F(BadDay, AWriteRefusedByTheDiskSaysWhatHappenedAndGoesThroughOnceTheDiskIs
 }
 
 TEST_F(BadDay, ARefusedSaveLeavesTheWindowAsItWasSoThatItsRetrySavesWithTheMomentsShown) {
-    // Save by its access key checks the sample number, whose check sends the focus on to the received time. That time
-    // is the reported one, as a new result shows it in the first second of a minute; the first try passed it by.
+    // Save by its access key checks the sample number, whose check leads on to the received time for Enter alone. Had
+    // it sent the focus there, the retry would check that time, which is the reported one, as a new result shows it in
+    // the first second of a minute, and refuse it.
     for (const QString request : {"50001", "51001", "52001", "54001", "70001"}) {
         SCOPED_TRACE(request.toStdString());
         open(request);
@@ -227,6 +229,18 @@ TEST_F(BadDay, ARefusedSaveLeavesTheWindowAsItWasSoThatItsRetrySavesWithTheMomen
         EXPECT_EQ(dismiss(), notSavedByInjectedError());
         EXPECT_EQ(focus(), numberBox);
         pressSave();
+        EXPECT_EQ(front(), "frmMedTech");
+        closeAll();
+
+        // A click gives Save the focus, which the save takes from it as it disables the buttons. Enter retries,
+        // where it would have pressed Exit and dropped the entries.
+        open(request);
+        type("S-1");
+        calls.failNext("commit");
+        click("cmdSave");
+        EXPECT_EQ(dismiss(), notSavedByInjectedError());
+        EXPECT_EQ(focus(), "cmdSave");
+        type("\n");
         EXPECT_EQ(front(), "frmMedTech");
         closeAll();
     }
@@ -249,7 +263,7 @@ public:
                 return;
             image.close();
             mounted = QProcess::execute("mkfs.ext4", {"-q", "-F", "-b", "1024", image.fileName()}) == 0 &&
-                      QProcess::execute("mount", {"-o", "loop", image.fileName(), folder}) == 0;
+                      QProcess::execute("mount", {"-o", "loop,errors=remount-ro", image.fileName(), folder}) == 0;
         }
     }
     ~SmallDisk() {
@@ -271,6 +285,24 @@ public:
         ::close(file);
     }
     void empty() { ::unlink(filler()); }
+
+    /// Makes the file system read-only: a memory one as a system's user would, an ext4 one as the system itself does
+    /// after an error of its disk. Returns whether it is.
+    bool turnReadOnly(Kind kind) {
+        if (kind == Memory)
+            return QProcess::execute("mount", {"-o", "remount,ro", folder}) == 0;
+        QFile mounts("/proc/self/mounts");
+        if (!mounts.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : mounts.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() > 1 && fields[1] == QFile::encodeName(folder)) {
+                QFile trigger("/sys/fs/ext4/" + QFileInfo(fields[0]).fileName() + "/trigger_fs_error");
+                return trigger.open(QIODevice::WriteOnly) && trigger.write("1") == 1;
+            }
+        }
+        return false;
+    }
 
     const QString folder;
     bool mounted = false;
@@ -326,6 +358,47 @@ TEST_F(BadDay, ASaveOnANearlyFullDiskOfSmallBlocksLastsOrSaysItDidNot) {
             EXPECT_EQ(front(), "frmMedTech");
             EXPECT_EQ(loggedIn(file), "1");
         }
+        closeAll();
+        useDatabase(databaseFile);
+    }
+}
+
+TEST_F(BadDay, ASaveOnAFileSystemTurnedReadOnlySaysSoAndKeepsTheEntries) {
+    if (!SmallDisk::canMount())
+        GTEST_SKIP() << "Only root may mount the small file system that this turns read-only.";
+    const QString file = folder.filePath("disk/laboratory.db");
+    // A user cannot turn one read-only while a program writes there; the system does so when its disk fails.
+    enum When { BeforeOpening, BeforeTheSave, AsItCommits };
+    const std::tuple<const char*, SmallDisk::Kind, When> cases[] = {
+        {"mounted read-only", SmallDisk::Memory, BeforeOpening},
+        {"after an error, before the save", SmallDisk::Ext4WithSmallBlocks, BeforeTheSave},
+        {"after an error, as the save commits", SmallDisk::Ext4WithSmallBlocks, AsItCommits},
+    };
+    for (const auto& [name, kind, when] : cases) {
+        SCOPED_TRACE(name);
+        SmallDisk disk(folder.filePath("disk"), kind);
+        ASSERT_TRUE(disk.mounted);
+        ASSERT_TRUE(QFile::copy(databaseFile, file));
+        if (when == BeforeOpening) {
+            ASSERT_TRUE(disk.turnReadOnly(kind));
+        }
+        useDatabase(file);
+        calls.clear();
+        openCrossmatch();
+        if (when == BeforeTheSave) {
+            ASSERT_TRUE(disk.turnReadOnly(kind));
+        }
+        calls.beforeCall = [&, kind = kind, when = when] {
+            if (when == AsItCommits && calls.all.last().name == "commit") {
+                EXPECT_TRUE(disk.turnReadOnly(kind));
+            }
+        };
+        click("cmdSave");
+        calls.beforeCall = nullptr;
+        EXPECT_EQ(dismiss(), notSaved("The file system that holds the database file " + file +
+                                      " is read-only, so nothing was written. The entries are kept."));
+        expectKeptAndUnsaved();
+        EXPECT_EQ(EmbeddedBackend(file).query("pragma integrity_check", {}).texts(0), QStringList{"ok"});
         closeAll();
         useDatabase(databaseFile);
     }
@@ -387,20 +460,6 @@ TEST_F(BadDay, ASaveThatWaitsForAnotherProgramShowsTheHourglassAndSaysWhyItFaile
 
 namespace ostravel {
 namespace {
-
-/// Another program's own connection to the file, which takes locks as SQLite's statements do.
-class OtherConnection {
-public:
-    explicit OtherConnection(const QString& file) { sqlite3_open(QFile::encodeName(file), &connection); }
-    ~OtherConnection() { sqlite3_close(connection); }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-
-    void run(const char* sql) { ASSERT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
-
-private:
-    sqlite3* connection = nullptr;
-};
 
 TEST_F(BadDay, EveryWaitForAnotherProgramShowsTheHourglass) {
     OtherConnection otherProgram(databaseFile);

@@ -1,3 +1,4 @@
+#include "ScreenPointer.h"
 #include "support/LabTest.h"
 
 #include "common/frmRemarksInput.h"
@@ -9,12 +10,16 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
+
+#include <future>
+#include <sqlite3.h>
 
 // Windows on a real X display with a window manager, where Qt learns the windows' places from the window manager: a
 // laptop's screen of 1366x768 with a taskbar along its foot.
@@ -127,6 +132,17 @@ void expectOnTheScreenAtItsOpener(const QWidget* opener, const QRect& room) {
     EXPECT_GE(shown.bottom(), openerOnScreen.top() - 2) << where;
 }
 
+/// Where the cursor is, the user sees it: an editor that has the focus is not covered by another control.
+void expectCursorInSight(const QWidget* window, const QWidget* opener) {
+    const QWidget* focused = window->focusWidget();
+    if (!qobject_cast<const QLineEdit*>(focused) && !qobject_cast<const QAbstractSpinBox*>(focused))
+        return;
+    const QWidget* seen = window->childAt(focused->mapTo(window, focused->rect().center()));
+    EXPECT_TRUE(seen == focused || focused->isAncestorOf(seen))
+        << "after " << opener->objectName().toStdString() << ", " << focused->objectName().toStdString()
+        << " has the focus under " << (seen ? seen->objectName().toStdString() : "nothing");
+}
+
 /// Puts each result window, as it is shown, at the foot of the screen: lower than the host puts it.
 class AtTheFoot : public QObject {
 public:
@@ -186,6 +202,7 @@ TEST_F(OnADesktop, ListsAndCalendarsOpenOnTheScreenAtTheirBox) {
             opened << opener->objectName();
             screenshot(QString("%1-%2-%3").arg(index).arg(opened.size()).arg(opener->objectName()));
             press(Qt::Key_Escape);
+            expectCursorInSight(window, opener);
         }
         EXPECT_TRUE(opened.contains(placement.opener)) << opened.join(' ').toStdString();
         closeAll();
@@ -266,6 +283,70 @@ TEST_F(OnADesktop, FramedWindowsStandWithTheirFrameOnTheScreen) {
                                   "frmReportViewer", "frmRemarksInput", "frmSearchInstrument", "frmSearchCode"));
 }
 
+TEST_F(OnADesktop, WaitsForAnotherProgramShowTheHourglassOnTheScreen) {
+    ScreenPointer pointer;
+    const auto pointAt = [&](const QWidget* window) { pointer.moveTo(placeOnScreen(window).center()); };
+    // Qt's picture for its wait cursor, as the X server shows it.
+    pointAt(openOnTheDesktop("50001"));
+    const ScreenPointer::Picture plain = pointer.picture();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pointer.picture() != plain; }));
+    const ScreenPointer::Picture hourglass = pointer.picture();
+    QGuiApplication::restoreOverrideCursor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pointer.picture() == plain; }));
+    closeAll();
+
+    const struct {
+        const char* wait;
+        const char* request;
+        const char* sample;
+        std::function<void()> begin;
+        const char* opens;
+        std::function<void()> leave;
+    } waits[] = {
+        {"the history", "50001", "U-1", [this] { press(Qt::Key_I, Qt::ControlModifier); }, "frmResultHistory",
+         [this] { press(Qt::Key_Escape); }},
+        {"the doctor search", "70002", "", [this] { click("cmdBrowseDoctor"); }, "frmSearchCode",
+         [this] {
+             press(Qt::Key_Escape);
+             dismiss();
+         }},
+        // The sign-off goes back to the window, which stays busy until then.
+        {"Save", "50001", "U-1", [this] { click("cmdSave"); }, "frmMedTech", [this] { click("cmdBack"); }},
+    };
+    for (const auto& wait : waits) {
+        SCOPED_TRACE(wait.wait);
+        const QWidget* window = openOnTheDesktop(wait.request);
+        pointAt(window);
+        if (*wait.sample)
+            enter("txtAccNum", wait.sample);
+        std::promise<void> locked;
+        // Another program holds the database until the hourglass has shown for a moment, or for a while.
+        std::future<bool> shown = std::async(std::launch::async, [&] {
+            sqlite3* otherProgram = nullptr;
+            sqlite3_open(QFile::encodeName(databaseFile), &otherProgram);
+            EXPECT_EQ(sqlite3_exec(otherProgram, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            locked.set_value();
+            bool seen = pointer.shows(hourglass, std::chrono::seconds(2));
+            if (seen) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                seen = pointer.picture() == hourglass;
+            }
+            sqlite3_close(otherProgram);
+            return seen;
+        });
+        locked.get_future().wait();
+        wait.begin();
+        EXPECT_TRUE(shown.get());
+        ASSERT_EQ(front(), wait.opens);
+        // Once the program waits for nothing, the pointer is plain again.
+        wait.leave();
+        ASSERT_EQ(frontWidget(), window) << front().toStdString();
+        EXPECT_NE(pointer.picture(), hourglass);
+        closeAll();
+    }
+}
+
 class Desktop : public testing::Test {
 protected:
     ~Desktop() override {
@@ -277,6 +358,7 @@ protected:
 
     QProcess server;
     QProcess windowManager;
+    const QTemporaryDir noCursorThemes;
 };
 
 TEST_F(Desktop, WindowsUnderAWindowManager) {
@@ -304,6 +386,9 @@ TEST_F(Desktop, WindowsUnderAWindowManager) {
     ASSERT_THAT(managed, Holds("window id"));
 
     environment.insert(desktopVariable, display);
+    // The X core font's pointers, the same on every workstation: a cursor theme's wait cursor may be animated, and
+    // its frames differ from one moment to the next.
+    environment.insert("XCURSOR_PATH", noCursorThemes.path());
     // The X libraries keep what they take for the whole run, which the leak checker of a sanitized build would report.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     QProcess tests;
@@ -313,7 +398,7 @@ TEST_F(Desktop, WindowsUnderAWindowManager) {
     ASSERT_TRUE(tests.waitForFinished(240'000));
     const QString report = tests.readAll();
     EXPECT_EQ(tests.exitCode(), 0) << report.toStdString();
-    EXPECT_THAT(report, Holds("[  PASSED  ] 3 tests"));
+    EXPECT_THAT(report, Holds("[  PASSED  ] 4 tests"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "database/demonstration.h"
 #include "platform/automation/errors.h"
 #include "server/errorOf.h"
+#include "support/HostProgram.h"
 #include "support/LabTest.h"
 
 #include <QElapsedTimer>
@@ -8,10 +9,14 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <sqlite3.h>
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/fanotify.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -24,11 +29,11 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
         environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        environment.insert("TMPDIR", temporary.path());
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             if (!withDisplay)
                 environment.remove(name);
-        host.setProcessEnvironment(environment);
-        host.start(QCoreApplication::applicationDirPath() + "/ostravel-host", arguments);
+        startHost(host, arguments, environment, messageFile());
     }
 
     /// Returns the exit code.
@@ -38,13 +43,21 @@ protected:
         EXPECT_TRUE(host.waitForFinished());
         output = host.readAllStandardOutput();
         errors = host.readAllStandardError();
+        QFile shown(messageFile());
+        messages = shown.open(QIODevice::ReadOnly) ? shown.readAll() : "";
+        shown.remove();
         return host.exitCode();
     }
+
+    QString messageFile() const { return home.filePath("messages.txt"); }
 
     /// A database in a folder of its own, so that every file that its making leaves is seen.
     QString database() const { return made.filePath("lab.db"); }
     QString lockFile() const { return database() + ".lock"; }
     QStringList files() const { return made.entryList(QDir::Files | QDir::Hidden); }
+    QStringList leftInTemporary() const {
+        return QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     QProcess& startMaking(QProcess& host) {
         start(host, {"--database", database(), "--list"}, false);
@@ -90,8 +103,12 @@ protected:
 
     QTemporaryDir home;
     const QDir made{home.filePath("made")};
+    /// The hosts' temporary folder, which they leave as they found it.
+    QTemporaryDir temporary;
     QString output;
     QString errors;
+    /// The title and the text of each message box that the host showed.
+    QString messages;
 };
 
 TEST_F(Host, ListsTheDemonstrationRequestsAndStoresNoSettings) {
@@ -101,6 +118,7 @@ TEST_F(Host, ListsTheDemonstrationRequestsAndStoresNoSettings) {
     EXPECT_FALSE(QFile::exists(home.filePath("config")));
 
     ASSERT_EQ(run({"--help"}, false), 0);
+    EXPECT_TRUE(output.startsWith("Usage: ostravel-host [options] [REQUEST]\n")) << output.toStdString();
     EXPECT_THAT(output, Holds("--no-verify-right"));
 }
 
@@ -134,6 +152,8 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
         EXPECT_EQ(run(arguments, withDisplay), 1);
         EXPECT_THAT(errors, Holds(message));
         EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+        // Started from a desktop's menu, it has no terminal that anybody reads.
+        EXPECT_EQ(messages, withDisplay ? "Ostravel\n" + errors.sliced(QString("ostravel-host: ").size()) : "");
     }
     EXPECT_EQ(notes.size(), 47);
 }
@@ -159,6 +179,7 @@ TEST_F(Host, ADemonstrationDatabaseCutShortLeavesNothingAfterTheNextStart) {
     ASSERT_EQ(run({"--database", database(), "--list"}, false), 0);
     EXPECT_THAT(output, Holds("50001\tH\tU\t501\tRoutine Urinalysis\n"));
     EXPECT_THAT(files(), ElementsAre("lab.db"));
+    EXPECT_THAT(leftInTemporary(), IsEmpty());
 }
 
 TEST_F(Host, HostsStartedTogetherOnAMissingDatabaseAllOpenTheOneThatIsMade) {
@@ -227,6 +248,7 @@ TEST_F(Host, FollowersWaitForAStoppedCreatorAndSayForWhomThenOpenWhatItMadeOrMak
         for (QProcess& follower : followers)
             expectOpened(follower);
         EXPECT_THAT(files(), ElementsAre("lab.db"));
+        EXPECT_THAT(leftInTemporary(), IsEmpty());
     }
 }
 
@@ -377,6 +399,182 @@ TEST_F(Host, ADatabaseThatAProgramWithoutTheLockMadeMeanwhileIsKeptOrRefused) {
         EXPECT_THAT(files(), ElementsAre("lab.db"));
         EXPECT_EQ(QFileInfo(database()).size(), QFileInfo(other).size());
     }
+}
+
+TEST_F(Host, AWaitForTheHolderOfALockFileThatWasReplacedAsItWasTakenIsNotRestartedByThisProgramsOwnLock) {
+    ASSERT_TRUE(made.mkpath("."));
+    const int watch = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY);
+    if (watch < 0)
+        GTEST_SKIP() << "The system does not let this program hold up the opening of a file: " << strerror(errno);
+    // The file that the path names as this program opens it, which nobody holds, and the one that takes its place
+    // before this program locks it, which a program holds.
+    QFile lock(lockFile());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    const QString successor = lockFile() + ".next";
+    QFile next(successor);
+    ASSERT_TRUE(next.open(QIODevice::WriteOnly));
+    next.write("4242\nostravel-host\nward-7\n");
+    next.close();
+    QProcess holder;
+    holder.start("flock", {successor, "sleep", "5"});
+    for (bool held = false; !held; QThread::msleep(1)) {
+        ASSERT_NE(holder.state(), QProcess::NotRunning);
+        QFile probe(successor);
+        held = probe.open(QIODevice::ReadOnly) && flock(probe.handle(), LOCK_EX | LOCK_NB) != 0;
+    }
+    ASSERT_EQ(fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, QFile::encodeName(lockFile())), 0);
+    std::jthread replacer([&] {
+        fanotify_event_metadata opening{};
+        if (read(watch, &opening, sizeof opening) == sizeof opening) {
+            std::rename(QFile::encodeName(successor), QFile::encodeName(lockFile()));
+            const fanotify_response allowed{opening.fd, FAN_ALLOW};
+            EXPECT_EQ(write(watch, &allowed, sizeof allowed), ssize_t(sizeof allowed));
+            close(opening.fd);
+        }
+        // Lets every other opening through.
+        close(watch);
+    });
+
+    QStringList said;
+    EXPECT_EQ(
+        errorOf([&] {
+            createDemonstrationDatabase(database(), {.patience = std::chrono::milliseconds(700),
+                                                     .waiting = [&](const QString& message) { said << message; }});
+        }),
+        QString("Cannot create the database %1: program 4242 (ostravel-host) on ward-7 has been making it for 0.7 "
+                "seconds and still holds %2")
+            .arg(database(), lockFile()));
+    EXPECT_THAT(said, ElementsAre(Holds("program 4242 (ostravel-host) on ward-7")));
+    holder.kill();
+    holder.waitForFinished();
+}
+
+/// Another user, who may enter, read or write only what everybody may.
+void becomeNobody() {
+    static const passwd* const nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody)
+        return;
+    const gid_t group = nobody->pw_gid;
+    const uid_t user = nobody->pw_uid;
+    if (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0)
+        _exit(127);
+}
+
+/// A database file as a save that was cut short leaves it: with the journal of the save beside it.
+void leaveCutShort(const QString& file) {
+    const QString saving = file + ".saving";
+    createDemonstrationDatabase(saving);
+    sqlite3* program = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(saving), &program), SQLITE_OK);
+    // A save of more pages than its cache holds writes its journal, and then some of its pages into the file.
+    ASSERT_EQ(sqlite3_exec(program,
+                           "CREATE TABLE filler AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 2000) SELECT i, randomblob(100) AS bytes FROM n; PRAGMA cache_size = 10; BEGIN; "
+                           "UPDATE filler SET bytes = randomblob(100)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_GT(QFileInfo(saving + "-journal").size(), 10 * 4096);
+    ASSERT_TRUE(QFile::copy(saving + "-journal", file + "-journal"));
+    ASSERT_TRUE(QFile::copy(saving, file));
+    sqlite3_close(program);
+    QFile::remove(saving);
+}
+
+/// Writes zeros over the page of `file` that holds the first rows of `table`, or the list of its tables.
+void damageTable(const QString& file, const char* table) {
+    sqlite3* reader = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file), &reader), SQLITE_OK);
+    sqlite3_prepare_v2(reader,
+                       "SELECT coalesce((SELECT rootpage FROM sqlite_schema WHERE name = ?), 1), "
+                       "(SELECT page_size FROM pragma_page_size)",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, table, -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    const qint64 page = sqlite3_column_int64(statement, 0);
+    const qint64 pageSize = sqlite3_column_int64(statement, 1);
+    sqlite3_finalize(statement);
+    sqlite3_close(reader);
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    // The first page begins with the file's header, which is left whole.
+    const qint64 from = page == 1 ? 100 : 0;
+    damaged.seek((page - 1) * pageSize + from);
+    damaged.write(QByteArray(pageSize - from, '\0'));
+}
+
+TEST_F(Host, ARefusalAtTheStartNamesItsCauseAndTheFile) {
+    // Each case in a folder of its own, which the user that the host runs as may enter.
+    ASSERT_TRUE(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther));
+    constexpr auto everybody = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(temporary.path(), everybody | QFile::ExeOwner | QFile::ExeOther));
+    constexpr auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    const auto at = [&](const QString& name) { return home.filePath(name + "/lab.db"); };
+    const auto makeIn = [&](const QString& name) {
+        EXPECT_TRUE(QDir(home.path()).mkpath(name));
+        EXPECT_TRUE(QFile::setPermissions(home.filePath(name), readOnly | QFile::WriteOwner | QFile::WriteOther));
+        createDemonstrationDatabase(at(name));
+        EXPECT_TRUE(QFile::setPermissions(at(name), everybody));
+        return at(name);
+    };
+    const auto restore = [&](const QString& file) {
+        return QString("The database file %1 must be restored from the journal %1-journal that a save cut short left "
+                       "beside it, but ")
+            .arg(file);
+    };
+    const std::tuple<const char*, std::function<void(const QString&)>, QString> cases[] = {
+        {"damaged", [](const QString& file) { damageTable(file, "tbLabRequest"); }, "The database file %1 is damaged."},
+        {"damaged-before", [](const QString& file) { damageTable(file, "sqlite_schema"); },
+         "Cannot open the database %1: The database file %1 is damaged."},
+        {"unreadable", [](const QString& file) { QFile::setPermissions(file, {}); },
+         "Cannot open the database %1: This program may not read the database file %1."},
+        {"closed", [&](const QString&) { QFile::setPermissions(home.filePath("closed"), QFile::ReadOwner); },
+         "Cannot open the database %1: this program may not enter the folder " + home.filePath("closed") +
+             ", which leads to it."},
+        {"hot-folder",
+         [&](const QString& file) {
+             QFile::remove(file);
+             leaveCutShort(file);
+             QFile::setPermissions(file, everybody);
+             QFile::setPermissions(file + "-journal", everybody);
+             QFile::setPermissions(home.filePath("hot-folder"), readOnly);
+         },
+         "Cannot open the database %1: " + restore(at("hot-folder")) +
+             "the folder that holds them cannot be written: make it writable for this program."},
+        {"hot-file",
+         [&](const QString& file) {
+             QFile::remove(file);
+             leaveCutShort(file);
+             QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadOther);
+             QFile::setPermissions(file + "-journal", everybody);
+         },
+         "Cannot open the database %1: " + restore(at("hot-file")) + "this program may not write the database file."},
+    };
+    for (const auto& [name, mishap, refusal] : cases) {
+        SCOPED_TRACE(name);
+        const QString file = makeIn(name);
+        mishap(file);
+        const QDir folder(home.filePath(name));
+        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden);
+        QProcess host;
+        host.setChildProcessModifier(becomeNobody);
+        start(host, {"--database", file, "--list"}, false);
+        ASSERT_TRUE(host.waitForFinished());
+        EXPECT_EQ(host.exitCode(), 1);
+        EXPECT_EQ(QString(host.readAllStandardError()), "ostravel-host: " + refusal.arg(file) + '\n');
+        // Nothing is made in its place.
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), left);
+    }
+
+    // Once the folder may be written, the file is restored and opened.
+    ASSERT_TRUE(QFile::setPermissions(home.filePath("hot-folder"), readOnly | QFile::WriteOwner | QFile::WriteOther));
+    QProcess host;
+    host.setChildProcessModifier(becomeNobody);
+    start(host, {"--database", at("hot-folder"), "--list"}, false);
+    expectOpened(host);
+    EXPECT_THAT(QDir(home.filePath("hot-folder")).entryList(QDir::Files | QDir::Hidden), ElementsAre("lab.db"));
 }
 
 } // namespace

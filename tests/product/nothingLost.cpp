@@ -125,24 +125,25 @@ TEST_P(EveryWindow, VerifiesNothingWithoutTheRight) {
     const QString before = stored(verified);
     entry->CanVerify(false);
     entry->VerifyMode(true);
-    // Without a printer, Print says so; either way it verifies nothing.
-    installPrinter();
-    for (const bool first : {true, false}) {
+    // Without a print system Print says so, and with one it prints; either way it verifies nothing.
+    for (const bool withPrinter : {false, true}) {
+        if (const QString missing = withPrinter ? installPrinter() : ""; !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
         openWindow();
         EXPECT_FALSE(isEnabled("cmdVerify"));
-        if (first)
+        if (!withPrinter)
             fill("V");
         saveAndPrint();
         EXPECT_FALSE(isEnabled("cmdRelease"));
         EXPECT_THAT(reportText(), Holds("NOT VERIFIED"));
         click("cmdverifyPrint");
-        if (printSystem)
+        if (withPrinter)
             printTo(folder.filePath("result.pdf"));
         else
-            EXPECT_EQ(dismiss().text, "No printer is installed.");
+            EXPECT_EQ(dismiss().text, "No printer can be reached: the print system does not answer.");
         closeAll();
+        EXPECT_EQ(stored(verified), before);
     }
-    EXPECT_EQ(stored(verified), before);
 }
 
 TEST_P(EveryWindow, ShowsItsResultInThePatientsHistory) {

@@ -1,6 +1,7 @@
 #include "platform/data/OdbcBackend.h"
 #include "server/Listener.h"
 #include "server/errorOf.h"
+#include "support/HostProgram.h"
 #include "support/LabTest.h"
 
 #include <QProcess>
@@ -84,16 +85,21 @@ TEST(ServerLogon, TheHostReportsAnAbsentServerInOneLine) {
     storeSettings({{"Server", address}, {"User", "lab"}, {"Password", "top;se}cret"}});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", QFileInfo(QSettings("KOLVEN Current User").fileName()).path());
+    const QTemporaryDir folder;
+    const QString messages = folder.filePath("messages.txt");
     QProcess host;
-    host.setProcessEnvironment(environment);
-    host.start(QCoreApplication::applicationDirPath() + "/ostravel-host", {"50001"});
+    startHost(host, {"50001"}, environment, messages);
     ASSERT_TRUE(host.waitForFinished());
 
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(host.exitCode(), 1);
+    const QString refusal = "Cannot connect to the database server " + address +
+                            ": The server was not found or did not accept the connection.";
     EXPECT_THAT(QString(host.readAllStandardError()).split('\n', Qt::SkipEmptyParts),
-                ElementsAre("ostravel-host: Cannot connect to the database server " + address +
-                            ": The server was not found or did not accept the connection."));
+                ElementsAre("ostravel-host: " + refusal));
+    QFile shown(messages);
+    EXPECT_TRUE(shown.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString(shown.readAll()), "Ostravel\n" + refusal + '\n');
 }
 
 } // namespace

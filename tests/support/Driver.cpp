@@ -8,9 +8,13 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -47,6 +51,68 @@ bool isCutOff(const QWidget* widget) {
 }
 
 } // namespace
+
+QList<PrintedPage> printedPages(const Pages& shown) {
+    const QTemporaryDir folder;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("report.pdf"));
+    shown.print(printer);
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", printer.outputFileName(), "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitStatus() != QProcess::NormalExit || pdftotext.exitCode())
+        refuse("pdftotext could not read the printed report: " + pdftotext.errorString());
+    const auto decode = [](QString text) {
+        return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+    };
+    static const QRegularExpression tag(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word [^>]* yMin="([\d.]+)" [^>]* yMax="([\d.]+)">(.*?)</word>)re");
+    struct Word {
+        QString text;
+        double top = 0;
+        double bottom = 0;
+    };
+    QList<QList<Word>> words;
+    // From points on the paper, to which printing fits the pages, to the pages' pixels.
+    double scale = 1;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput()))) {
+        if (match.hasCaptured(1)) {
+            scale = std::min(match.captured(1).toDouble() / Pages::size.width(),
+                             match.captured(2).toDouble() / Pages::size.height());
+            words.emplace_back();
+        } else if (!words.isEmpty()) {
+            words.last().append({decode(match.captured(5)), match.captured(3).toDouble() / scale,
+                                 match.captured(4).toDouble() / scale});
+        }
+    }
+
+    const QStringList header = shown.headerText().simplified().split(' ', Qt::SkipEmptyParts);
+    const QStringList footer = shown.footerText().simplified().split(' ', Qt::SkipEmptyParts);
+    QList<PrintedPage> pages;
+    for (qsizetype page = 0; page < words.size(); ++page) {
+        PrintedPage& printed = pages.emplace_back();
+        QStringList above;
+        QStringList below;
+        for (const Word& word : words[page]) {
+            if (word.top < Pages::bodyArea.top() - 1)
+                above << word.text;
+            else if (word.bottom > Pages::bodyArea.bottom() + 2)
+                below << word.text;
+            else
+                printed.body << word.text;
+        }
+        const auto keepHidden = [&](QStringList& words, const QStringList& shownThere) {
+            for (const QString& word : shownThere)
+                if (!words.removeOne(word))
+                    refuse(QString("Page %1 lacks \"%2\" around its body").arg(page + 1).arg(word));
+            printed.hidden << words;
+        };
+        keepHidden(above, page ? header : QStringList());
+        keepHidden(below, footer + QStringList{"Page", QString::number(page + 1), "of", QString::number(words.size())});
+    }
+    return pages;
+}
 
 void PrintTo(const Message& message, std::ostream* out) {
     *out << '"' << message.text.toStdString() << "\" titled \"" << message.title.toStdString() << "\", icon "
@@ -229,9 +295,14 @@ void Driver::enter(const QString& name, const QString& text) {
 }
 
 void Driver::clickArrow(const QString& name) {
+    const QWidget* control = find(name);
+    clickAt(name, {control->width() - 8, control->height() / 2});
+}
+
+void Driver::clickAt(const QString& name, QPoint point) {
     QWidget* control = find(name);
     reveal(control);
-    clickAt(control, {control->width() - 8, control->height() / 2});
+    clickAt(control, point);
 }
 
 void Driver::choose(const QString& combo, const QString& item) {
@@ -282,6 +353,10 @@ Driver::ReportPlace Driver::reportPlace(const QString& text) const {
     const QTextLine line = block.layout()->lineForTextPosition(found.selectionStart() - block.position());
     const double top = document.documentLayout()->blockBoundingRect(block).top() + line.y();
     return {int(top / document.pageSize().height()), block.layout()->lineCount()};
+}
+
+QList<PrintedPage> Driver::printedPages() const {
+    return ostravel::printedPages(find<ReportView>("crViewer1")->pages());
 }
 
 void Driver::printTo(const QString& file) {

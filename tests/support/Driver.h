@@ -25,6 +25,17 @@ struct Message {
 };
 void PrintTo(const Message& message, std::ostream* out);
 
+class Pages;
+
+/// A page as a PDF file holds it: the words within its body, in the file's order, and those that the page does not
+/// show: any beyond its body, but for its header and footer.
+struct PrintedPage {
+    QStringList body;
+    QStringList hidden;
+};
+/// Prints the pages to a PDF file as printing does, and reads their words back from it.
+QList<PrintedPage> printedPages(const Pages& pages);
+
 /// Works the window in front as a user does, with real key and mouse events. Controls are found by object name.
 /// Whatever a user could not do, such as clicking a hidden control, throws and so fails the test.
 class Driver {
@@ -68,6 +79,8 @@ public:
     void enter(const QString& name, const QString& text);
     /// Clicks the arrow at the right of a combo or a date picker, which opens its list or calendar.
     void clickArrow(const QString& name);
+    /// Clicks a control at this point of its own.
+    void clickAt(const QString& name, QPoint point);
     /// Opens a combo's list and chooses an item.
     void choose(const QString& combo, const QString& item);
     /// Sets a picker from date-time text, without keys.
@@ -86,6 +99,8 @@ public:
         int lines = 0;
     };
     ReportPlace reportPlace(const QString& text) const;
+    /// The report in front, printed to a PDF file.
+    QList<PrintedPage> printedPages() const;
     /// Answers the print dialog in front with a PDF file.
     void printTo(const QString& file);
     /// Answers the print dialog in front with a queue of the print system.

@@ -7,6 +7,7 @@
 namespace ostravel {
 
 std::atomic<FaultyDisk::Fault> FaultyDisk::fault = FaultyDisk::None;
+std::function<void(int level)> FaultyDisk::beforeLock;
 
 namespace {
 
@@ -20,6 +21,12 @@ int sync(sqlite3_file* file, int flags) {
     if (FaultyDisk::fault == FaultyDisk::FailedSync)
         return SQLITE_IOERR_FSYNC;
     return fileMethods->xSync(file, flags);
+}
+
+int lock(sqlite3_file* file, int level) {
+    if (FaultyDisk::beforeLock)
+        FaultyDisk::beforeLock(level);
+    return fileMethods->xLock(file, level);
 }
 
 int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -36,6 +43,7 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
         fileMethods = file->pMethods;
         faultyFileMethods = *fileMethods;
         faultyFileMethods.xSync = sync;
+        faultyFileMethods.xLock = lock;
     }
     if (file->pMethods == fileMethods)
         file->pMethods = &faultyFileMethods;
@@ -57,6 +65,7 @@ FaultyDisk::FaultyDisk() {
 
 FaultyDisk::~FaultyDisk() {
     fault = None;
+    beforeLock = {};
     sqlite3_vfs_unregister(&faulty);
 }
 

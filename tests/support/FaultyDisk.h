@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 namespace ostravel {
 
@@ -22,6 +23,8 @@ public:
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 
     static std::atomic<Fault> fault;
+    /// Runs before a file of the disk is asked for a lock, with SQLite's level of the lock, such as SQLITE_LOCK_SHARED.
+    static std::function<void(int level)> beforeLock;
 };
 
 } // namespace ostravel

@@ -1,10 +1,13 @@
 #include "support/HeadlessApplication.h"
 
+#include "support/PrintSystem.h"
+
 #include <QSettings>
 
 namespace ostravel {
 
 HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
+    PrintSystem::isolate();
     const QStringList size = qEnvironmentVariable("OSTRAVEL_SCREEN", "1366x728").split('x');
     QFile screens(folder.filePath("screens.json"));
     screens.open(QIODevice::WriteOnly);

@@ -111,7 +111,7 @@ protected:
     /// The first column of the first row; empty when there is none.
     QString stored(const QString& text, const Arguments& arguments = {});
     bool isVerified(const QString& request);
-    /// Starts a print system of the test's own, with its queue "PDF". Returns why it cannot, where it cannot.
+    /// Starts a print system of the test's own, with its queue as the default. Returns why it cannot, where it cannot.
     QString installPrinter();
     /// Every row of every table, without the columns of these names.
     QStringList dump(const QStringList& ignoredColumns = {});

@@ -21,6 +21,44 @@ QString program(const QString& name) {
     return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/local/sbin"}) : onPath;
 }
 
+/// Lets the print system's filters, which run as another user, reach into the folder.
+void openToFilters(const QString& folder) {
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                      QFile::ExeGroup);
+}
+
+/// The socket and folders where the print library looks, the same for the whole run: libcups reads them from the
+/// environment once on each thread, at its first call there.
+class Place {
+public:
+    Place() {
+        openToFilters(folder.path());
+        clear();
+    }
+
+    QString socket() const { return folder.filePath("cups.sock"); }
+    /// The print library reads its settings, its print options and each local queue's driver file here.
+    QString root() const { return folder.filePath("root"); }
+    QString state() const { return folder.filePath("state"); }
+
+    /// Leaves nothing of an earlier print system, such as a queue and its driver file.
+    void clear() const {
+        for (const QString& each : {root(), state()}) {
+            QDir(each).removeRecursively();
+            QDir().mkdir(each);
+            openToFilters(each);
+        }
+    }
+
+private:
+    QTemporaryDir folder;
+};
+
+const Place& place() {
+    static const Place instance;
+    return instance;
+}
+
 void write(const QString& file, const QString& text) {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0)
@@ -46,6 +84,17 @@ void PrintTo(const PrintSystem::Job& job, std::ostream* out) {
     *out << '"' << job.name.toStdString() << "\", " << job.pages << " pages of " << job.paper.toStdString();
 }
 
+void PrintSystem::isolate() {
+    qputenv("CUPS_SERVER", place().socket().toUtf8());
+    qputenv("CUPS_SERVERROOT", place().root().toUtf8());
+    qputenv("CUPS_STATEDIR", place().state().toUtf8());
+    // In place of the user's own settings, which could ask for encryption that a local socket does not offer.
+    qputenv("CUPS_ENCRYPTION", "IfRequested");
+    // Each names a default printer of the workstation's.
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+}
+
 QString PrintSystem::missing() {
     for (const char* name : {"cupsd", "lpadmin", "cupsreject", "cupsdisable"})
         if (program(name).isEmpty())
@@ -56,41 +105,40 @@ QString PrintSystem::missing() {
 }
 
 PrintSystem::PrintSystem() {
-    for (const char* each : {"spool", "temp", "cache", "state", "log", "out"})
+    if (cupsServer() != place().socket())
+        throw std::runtime_error("The print library looks elsewhere: PrintSystem::isolate() came after its first call");
+    place().clear();
+    for (const char* each : {"spool", "temp", "cache", "log", "out"})
         QDir(folder.path()).mkdir(each);
     // Run as root, the print system hands the jobs to its filters as another user.
-    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ReadOther | QFile::ExeOther |
-                                             QFile::ReadGroup | QFile::ExeGroup);
-    const QString root = folder.path();
-    write(folder.filePath("cups-files.conf"),
-          QString("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/temp\n"
-                  "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
-                  "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
-                  "Printcap %1/printcap\nFileDevice Yes\n")
-              .arg(root));
-    write(folder.filePath("cupsd.conf"),
+    openToFilters(folder.path());
+    write(place().root() + "/cups-files.conf",
+          QString("ServerRoot %1\nStateDir %2\nRequestRoot %3/spool\nTempDir %3/temp\n"
+                  "CacheDir %3/cache\nErrorLog %3/log/error_log\n"
+                  "AccessLog %3/log/access_log\nPageLog %3/log/page_log\n"
+                  "Printcap %3/printcap\nFileDevice Yes\n")
+              .arg(place().root(), place().state(), folder.path()));
+    write(place().root() + "/cupsd.conf",
           QString("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\nDirtyCleanInterval 0\n"
                   "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                   "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n"
                   "</Policy>\n")
-              .arg(socket));
-    qputenv("CUPS_SERVER", socket.toUtf8());
-    cupsSetServer(socket.toUtf8());
+              .arg(place().socket()));
 }
 
 PrintSystem::~PrintSystem() {
     stop();
-    qunsetenv("CUPS_SERVER");
-    cupsSetServer(nullptr);
+    place().clear();
 }
 
 void PrintSystem::start() {
     cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
     cupsd.start(program("cupsd"),
-                {"-f", "-c", folder.filePath("cupsd.conf"), "-s", folder.filePath("cups-files.conf")});
+                {"-f", "-c", place().root() + "/cupsd.conf", "-s", place().root() + "/cups-files.conf"});
     cupsd.waitForStarted(patienceMilliseconds);
     const bool answers = awaitTrue([&] {
-        http_t* server = httpConnect2(socket.toUtf8(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 100, nullptr);
+        http_t* server =
+            httpConnect2(place().socket().toUtf8(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 100, nullptr);
         httpClose(server);
         return server || cupsd.state() == QProcess::NotRunning;
     });
@@ -109,18 +157,22 @@ void PrintSystem::stop() {
 }
 
 void PrintSystem::addQueue(const QString& paper) {
-    command("lpadmin", {"-p", "PDF", "-E", "-v", "file://" + output(), "-P", pdfDriver, "-o", "PageSize=" + paper});
-    command("lpadmin", {"-d", "PDF"});
+    command("lpadmin", {"-p", queue, "-E", "-v", "file://" + output(), "-P", pdfDriver, "-o", "PageSize=" + paper});
+    command("lpadmin", {"-d", queue});
 }
 
 void PrintSystem::addQueue(const QString& name, const QString& deviceUri) {
     command("lpadmin", {"-p", name, "-E", "-v", deviceUri, "-P", pdfDriver, "-o", "printer-error-policy=stop-printer"});
 }
 
+QString PrintSystem::server() const {
+    return place().socket();
+}
+
 void PrintSystem::command(const QString& name, const QStringList& arguments) {
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(program(name), QStringList{"-h", socket} + arguments);
+    run.start(program(name), QStringList{"-h", place().socket()} + arguments);
     run.waitForFinished(patienceMilliseconds);
     const QString said = QString::fromUtf8(run.readAll());
     if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)

@@ -8,10 +8,17 @@
 
 namespace ostravel {
 
-/// A print system of the test's own: a cupsd with its configuration, spool and socket in a temporary folder, and a
-/// queue "PDF" that writes each job to a PDF file. While it lives, the program sees no other.
+/// A print system of the test's own: a cupsd with its configuration, spool and socket in temporary folders, and a
+/// queue that writes each job to a PDF file. The program sees no other, and none at all while this one does not run.
 class PrintSystem {
 public:
+    /// A name that no workstation gives its own queue, whose settings the user's print options could otherwise change.
+    static constexpr char queue[] = "Ostravel_Test_Queue";
+
+    /// Points the print library of this program, and of the programs that it starts, at the socket and configuration
+    /// folder of the tests' print system, where nothing answers until one starts: the workstation's print system, its
+    /// queues and their driver files stay unseen. Must come before anything asks for a printer.
+    static void isolate();
     /// Why none can be started here; empty when one can.
     static QString missing();
 
@@ -22,7 +29,7 @@ public:
 
     void start();
     void stop();
-    /// Adds the queue "PDF", on this paper, as the default.
+    /// Adds the queue `queue`, on this paper, as the default.
     void addQueue(const QString& paper = "A4");
     /// Adds a queue of this name, not as the default, that sends its jobs to the device and stops when the device
     /// fails.
@@ -41,13 +48,12 @@ public:
     /// The jobs that wait or print.
     int activeJobs() const;
     /// Where the print system listens.
-    QString server() const { return socket; }
+    QString server() const;
     /// The file that the queue wrote last.
-    QString output() const { return folder.filePath("out/PDF.pdf"); }
+    QString output() const { return folder.filePath(QString("out/%1.pdf").arg(queue)); }
 
 private:
     QTemporaryDir folder;
-    const QString socket = folder.filePath("cups.sock");
     QProcess cupsd;
 };
 

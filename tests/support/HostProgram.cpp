@@ -1,0 +1,22 @@
+#include "support/HostProgram.h"
+
+#include <QCoreApplication>
+
+namespace ostravel {
+
+void startHost(QProcess& host, const QStringList& arguments, QProcessEnvironment environment, const QString& messages) {
+    const QString programs = QCoreApplication::applicationDirPath();
+    if (!environment.value("DISPLAY").isEmpty() || !environment.value("WAYLAND_DISPLAY").isEmpty() ||
+        !environment.value("QT_QPA_PLATFORM").isEmpty()) {
+        environment.insert("LD_PRELOAD", programs + "/libmessage-reader.so");
+        environment.insert("OSTRAVEL_MESSAGES", messages);
+        // The address sanitizer's runtime comes after the reader, which it would otherwise refuse.
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        // What a display without a screen says of a box, which no user sees.
+        environment.insert("QT_LOGGING_RULES", "default.warning=false");
+    }
+    host.setProcessEnvironment(environment);
+    host.start(programs + "/ostravel-host", arguments);
+}
+
+} // namespace ostravel
