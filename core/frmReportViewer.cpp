@@ -96,34 +96,55 @@ bool frmReportViewer::Verify_Results() {
 }
 
 bool frmReportViewer::Verify_Results(const std::function<void()>& print) {
+    const BusyPointer busy(this);
     requestVerified = false;
     try {
-        const BusyPointer busy(this);
-        Transaction transaction(cnLab());
-        requestVerified = Verify_Request(sharedState().strRequestNum);
-        // The page shows its verifier.
-        if (requestVerified)
-            View_Report();
-        if (print)
-            print();
-        transaction.commit();
+        verify(!print);
     } catch (const std::exception& error) {
-        const bool undone = std::exchange(requestVerified, false);
-        if (undone)
+        return notVerified(notSavedText(describe(error)));
+    }
+    if (print) {
+        try {
+            print();
+        } catch (const std::exception& error) {
+            const auto* failure = dynamic_cast<const Error*>(&error);
+            if (!std::exchange(requestVerified, false))
+                throw;
             View_Report();
-        const auto* failure = dynamic_cast<const Error*>(&error);
-        if (!failure || failure->number() != Error::PrinterFailed) {
-            showMessage(notSavedText(describe(error)), QMessageBox::Critical, verificationTitle);
-            return false;
-        }
-        if (undone)
+            if (!failure || failure->number() != Error::PrinterFailed)
+                throw;
             fail(Error::PrinterFailed, describe(error) + "\r\nNothing was verified.");
-        throw;
+        }
+        try {
+            if (requestVerified && !verify(true))
+                fail(Error::InvalidCall, "The request is no longer in the logbook.");
+        } catch (const std::exception& error) {
+            return notVerified(notSavedText(describe(error)) +
+                               "\r\nThe printed copy shows a verification that is not on record.");
+        }
     }
     if (!requestVerified && May_Verify())
         showMessage("The result was not verified: the request is not in the logbook.", QMessageBox::Warning,
                     verificationTitle);
     return true;
+}
+
+bool frmReportViewer::verify(bool record) {
+    Transaction transaction(cnLab());
+    requestVerified = Verify_Request(sharedState().strRequestNum);
+    // The page shows its verifier.
+    if (requestVerified)
+        View_Report();
+    if (record)
+        transaction.commit();
+    return requestVerified;
+}
+
+bool frmReportViewer::notVerified(const QString& text) {
+    if (std::exchange(requestVerified, false))
+        View_Report();
+    showMessage(text, QMessageBox::Critical, verificationTitle);
+    return false;
 }
 
 } // namespace ostravel

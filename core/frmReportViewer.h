@@ -24,8 +24,14 @@ private:
     void Form_Unload() override;
     void View_Report();
     void Print_Report(bool verifying);
-    /// Verifies the request and runs `print` in one transaction, so that a print that fails verifies nothing.
+    /// Verifies the request. With `print`, the pages that show the verification are printed first, and it is recorded
+    /// once the print system has taken them: a print that fails verifies nothing, and the database is not held while
+    /// the print system answers.
     bool Verify_Results(const std::function<void()>& print);
+    /// Verifies the request and shows the pages as they then look; undoes the verification unless `record`.
+    bool verify(bool record);
+    /// Shows the pages without a verification that did not take place, and tells why.
+    bool notVerified(const QString& text);
 
     ReportView* crViewer1 = add<ReportView>("crViewer1");
     Label* lblPages = add<Label>("lblPages");

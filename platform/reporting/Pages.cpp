@@ -194,26 +194,32 @@ void Pages::paint(QPainter& painter, int page) const {
 
 void Pages::print(QPrinter& printer) const {
     printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer))
+    print(printer, printer.pageRanges(), printer.supportsMultipleCopies() ? 1 : printer.copyCount());
+    if (printer.printerState() == QPrinter::Error)
         fail(Error::PrinterFailed, "The report could not be printed.");
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+}
+
+void Pages::print(QPagedPaintDevice& device, const QPageRanges& wanted, int copies) const {
+    QPainter painter;
+    if (!painter.begin(&device))
+        fail(Error::PrinterFailed, "The report could not be printed.");
+    // The whole paper is painted on: a page's margins are its own.
+    const QSizeF paper(device.width(), device.height());
     const double scale = std::min(paper.width() / size.width(), paper.height() / size.height());
     painter.translate((paper.width() - scale * size.width()) / 2, 0);
     painter.scale(scale, scale);
 
-    const QPageRanges wanted = printer.pageRanges();
     bool first = true;
-    for (int copy = 0; copy < (printer.supportsMultipleCopies() ? 1 : printer.copyCount()); ++copy) {
+    for (int copy = 0; copy < copies; ++copy) {
         for (int page = 0; page < count(); ++page) {
             if (!wanted.isEmpty() && !wanted.contains(page + 1))
                 continue;
             if (!std::exchange(first, false))
-                printer.newPage();
+                device.newPage();
             paint(painter, page);
         }
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
+    if (!painter.end())
         fail(Error::PrinterFailed, "The report could not be printed.");
 }
 

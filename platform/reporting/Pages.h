@@ -4,6 +4,8 @@
 
 #include <QTextDocument>
 
+class QPagedPaintDevice;
+class QPageRanges;
 class QPrinter;
 
 namespace ostravel {
@@ -28,7 +30,11 @@ public:
     QString footerText() const { return footer.toPlainText(); }
     /// Paints a page, counted from 0, with its top left corner at the painter's origin.
     void paint(QPainter& painter, int page) const;
+    /// Prints the pages that the printer's page range names, on its paper, as many times as it does not print copies
+    /// itself.
     void print(QPrinter& printer) const;
+    /// Paints the pages that `wanted` names, or all when it is empty, `copies` times onto the whole of each page.
+    void print(QPagedPaintDevice& device, const QPageRanges& wanted, int copies) const;
 
 private:
     QTextDocument body;

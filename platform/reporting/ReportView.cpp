@@ -1,6 +1,5 @@
 #include "platform/reporting/ReportView.h"
 
-#include "platform/automation/errors.h"
 #include "platform/reporting/printSystem.h"
 #include "platform/ui/messages.h"
 
@@ -16,7 +15,6 @@ namespace {
 
 constexpr int gap = 12;
 constexpr QSize sheetPitch = Pages::size + QSize(2 * gap, gap);
-constexpr char noPrinterText[] = "No printer is installed.";
 
 } // namespace
 
@@ -59,8 +57,7 @@ void ReportView::setContent(const Report::Content& content) {
 
 std::unique_ptr<QPrinter> ReportView::askForPrinter(const QString& jobName) {
     // Qt's dialog would offer only a PDF file, named by a folder.
-    if (!isPrinterInstalled())
-        fail(Error::PrinterFailed, noPrinterText);
+    checkPrinters(PrinterNeed::AnyPrinter);
     auto printer = std::make_unique<QPrinter>();
     printer->setDocName(jobName);
     QPrintDialog dialog(printer.get(), this);
@@ -79,9 +76,9 @@ QSize ReportView::sizeHint() const {
 }
 
 void printDirectly(const Report& report, const QString& jobName) {
+    const QString printerName = checkPrinters(PrinterNeed::DefaultPrinter);
     QPrinter printer;
-    if (printer.printerName().isEmpty())
-        fail(Error::PrinterFailed, noPrinterText);
+    printer.setPrinterName(printerName);
     printer.setDocName(jobName);
     printAndConfirm(Pages(report.render()), printer);
 }

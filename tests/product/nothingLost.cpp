@@ -125,7 +125,7 @@ TEST_P(EveryWindow, VerifiesNothingWithoutTheRight) {
     const QString before = stored(verified);
     entry->CanVerify(false);
     entry->VerifyMode(true);
-    // Without a printer Print says so, and with one it prints; either way it verifies nothing.
+    // Without a print system Print says so, and with one it prints; either way it verifies nothing.
     for (const bool withPrinter : {false, true}) {
         if (const QString missing = withPrinter ? installPrinter() : ""; !missing.isEmpty())
             GTEST_SKIP() << missing.toStdString();
@@ -140,7 +140,7 @@ TEST_P(EveryWindow, VerifiesNothingWithoutTheRight) {
         if (withPrinter)
             printTo(folder.filePath("result.pdf"));
         else
-            EXPECT_EQ(dismiss().text, "No printer is installed.");
+            EXPECT_EQ(dismiss().text, "No printer can be reached: the print system does not answer.");
         closeAll();
         EXPECT_EQ(stored(verified), before);
     }

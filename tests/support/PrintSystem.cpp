@@ -161,6 +161,14 @@ void PrintSystem::addQueue(const QString& paper) {
     command("lpadmin", {"-d", queue});
 }
 
+void PrintSystem::addQueue(const QString& name, const QString& deviceUri) {
+    command("lpadmin", {"-p", name, "-E", "-v", deviceUri, "-P", pdfDriver, "-o", "printer-error-policy=stop-printer"});
+}
+
+QString PrintSystem::server() const {
+    return place().socket();
+}
+
 void PrintSystem::command(const QString& name, const QStringList& arguments) {
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);

@@ -31,6 +31,9 @@ public:
     void stop();
     /// Adds the queue `queue`, on this paper, as the default.
     void addQueue(const QString& paper = "A4");
+    /// Adds a queue of this name, not as the default, that sends its jobs to the device and stops when the device
+    /// fails.
+    void addQueue(const QString& name, const QString& deviceUri);
     /// Runs one of the print system's commands, such as cupsreject, on it.
     void command(const QString& program, const QStringList& arguments);
 
@@ -44,6 +47,8 @@ public:
     QList<Job> printed(qsizetype count) const;
     /// The jobs that wait or print.
     int activeJobs() const;
+    /// Where the print system listens.
+    QString server() const;
     /// The file that the queue wrote last.
     QString output() const { return folder.filePath(QString("out/%1.pdf").arg(queue)); }
 
