@@ -1,6 +1,10 @@
 #include "forms/microbiology/checkSets.h"
 #include "support/LabTest.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 namespace ostravel {
 namespace {
 
@@ -205,6 +209,72 @@ TEST_F(Culture, PicksAndAddsOtherCultures) {
     doubleClickCell("grdOthers", 1, 1);
     EXPECT_EQ(text("txtOthers"), "Abscess");
     EXPECT_FALSE(isShown("pctOthers"));
+}
+
+TEST_F(Culture, NoKeyReachesAFieldThatAFloatingPanelCovers) {
+    struct Opening {
+        const char *request, *panel;
+        std::function<void()> open;
+    };
+    const auto pressed = [this](const char* button) {
+        return [this, button] {
+            find(button)->setFocus();
+            press(Qt::Key_Space);
+        };
+    };
+    const auto clicked = [this](const char* button) { return [this, button] { click(button); }; };
+    for (const auto& [request, panelName, openPanel] : std::vector<Opening>{
+             {"60001", "pctOthers", clicked("cmdOthers")},
+             {"60001", "pctOthers",
+              [this] {
+                  click("txtOthers");
+                  press(Qt::Key_Tab);
+                  ASSERT_EQ(focus(), "cmdOthers");
+                  press(Qt::Key_Space);
+              }},
+             {"60001", "pctAntibiotics", clicked("Command1")},
+             {"60001", "pctAntibiotics", pressed("Command8")},
+             {"60006", "frmUserlogs", clicked("cmdShowLogs")},
+         }) {
+        SCOPED_TRACE(QString("%1 in %2").arg(panelName, request).toStdString());
+        open(request);
+        openPanel();
+        const QWidget* window = frontWidget();
+        const QWidget* panel = find(panelName);
+        ASSERT_TRUE(panel->isVisible());
+        const auto isCovered = [&](const QWidget* widget) {
+            return !panel->isAncestorOf(widget) &&
+                   QRect(widget->mapTo(window, QPoint()), widget->size()).intersects(panel->geometry());
+        };
+        const auto coveredTexts = [&] {
+            QStringList texts;
+            for (const QWidget* box : window->findChildren<QWidget*>())
+                if (box->isVisible() && isCovered(box)) {
+                    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+                        texts << line->text();
+                    else if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+                        texts << rich->toPlainText();
+                    else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+                        texts << plain->toPlainText();
+                }
+            return texts;
+        };
+        int insidePanel = 0;
+        for (const Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier})
+            for (int step = 0; step < 120 && panel->isVisible(); ++step) {
+                press(Qt::Key_Tab, direction);
+                const QWidget* focused = window->focusWidget();
+                ASSERT_TRUE(focused && focused->isVisible()) << step;
+                ASSERT_FALSE(isCovered(focused)) << focus().toStdString() << " after " << step + 1 << " Tabs";
+                insidePanel += panel->isAncestorOf(focused);
+                const QStringList before = coveredTexts();
+                type("q");
+                EXPECT_EQ(coveredTexts(), before) << focus().toStdString();
+            }
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_GT(insidePanel, 0);
+        closeAll();
+    }
 }
 
 TEST_F(Culture, TheAntibioticListFindsANameByItsStart) {
