@@ -63,7 +63,7 @@ constexpr char floating[] = "floatsOverWindow";
 QRect placeInWindow(const QWidget* widget) {
     QRect place({}, widget->size());
     for (const QWidget* inner = widget; inner && !inner->isWindow(); inner = inner->parentWidget()) {
-        if (const auto [tabs, page] = pageOf(inner); page >= 0) {
+        if (pageOf(inner).second >= 0) {
             const QRect area = inner->parentWidget()->contentsRect();
             if (inner->isHidden() || inner->size() != area.size())
                 place = {{}, area.size()};

@@ -211,6 +211,8 @@ TEST_F(Culture, PicksAndAddsOtherCultures) {
     EXPECT_FALSE(isShown("pctOthers"));
 }
 
+// Each panel opened by a click or by a key, then every key that moves the cursor, many times over: the cursor rests
+// only where it can be seen, and what is typed there goes into no box behind the panel.
 TEST_F(Culture, NoKeyReachesAFieldThatAFloatingPanelCovers) {
     struct Opening {
         const char *request, *panel;
@@ -235,6 +237,7 @@ TEST_F(Culture, NoKeyReachesAFieldThatAFloatingPanelCovers) {
              {"60001", "pctAntibiotics", clicked("Command1")},
              {"60001", "pctAntibiotics", pressed("Command8")},
              {"60006", "frmUserlogs", clicked("cmdShowLogs")},
+             {"60006", "frmUserlogs", pressed("cmdShowLogs")},
          }) {
         SCOPED_TRACE(QString("%1 in %2").arg(panelName, request).toStdString());
         open(request);
@@ -260,12 +263,20 @@ TEST_F(Culture, NoKeyReachesAFieldThatAFloatingPanelCovers) {
             return texts;
         };
         int insidePanel = 0;
-        for (const Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier})
-            for (int step = 0; step < 120 && panel->isVisible(); ++step) {
-                press(Qt::Key_Tab, direction);
+        struct Keys {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int times;
+        };
+        for (const auto& [key, modifiers, times] :
+             {Keys{Qt::Key_Tab, Qt::NoModifier, 120}, Keys{Qt::Key_Tab, Qt::ShiftModifier, 120},
+              Keys{Qt::Key_Tab, Qt::ControlModifier, 4}, Keys{Qt::Key_B, Qt::AltModifier, 1}})
+            for (int step = 0; step < times && panel->isVisible(); ++step) {
+                press(key, modifiers);
                 const QWidget* focused = window->focusWidget();
-                ASSERT_TRUE(focused && focused->isVisible()) << step;
-                ASSERT_FALSE(isCovered(focused)) << focus().toStdString() << " after " << step + 1 << " Tabs";
+                const std::string keys = QKeySequence(key | modifiers).toString().toStdString();
+                ASSERT_TRUE(focused && focused->isVisible()) << keys;
+                ASSERT_FALSE(isCovered(focused)) << focus().toStdString() << " after " << step + 1 << " " << keys;
                 insidePanel += panel->isAncestorOf(focused);
                 const QStringList before = coveredTexts();
                 type("q");
