@@ -1,5 +1,7 @@
 #include "forms/microbiology/lists.h"
 
+#include "platform/ui/navigation.h"
+
 namespace ostravel {
 
 std::optional<int> findRow(const FlexGrid& grid, int column, const QString& key) {
@@ -14,6 +16,7 @@ void floatOver(QWidget& window, QFrame* frame) {
     frame->setFrameStyle(QFrame::Box);
     frame->setAutoFillBackground(true);
     frame->hide();
+    floatOverWindow(frame);
 }
 
 } // namespace ostravel

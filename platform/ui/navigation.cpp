@@ -56,6 +56,34 @@ void moveFocusTo(QWidget* stop, Qt::FocusReason reason) {
     scrollIntoView(stop);
 }
 
+constexpr char floating[] = "floatsOverWindow";
+
+/// Where `widget` lies in its window, or would lie once its pages are turned to it. Qt lays out a page only while it is
+/// shown, so a widget on a page that is not laid out at its present size is taken to fill the page.
+QRect placeInWindow(const QWidget* widget) {
+    QRect place({}, widget->size());
+    for (const QWidget* inner = widget; inner && !inner->isWindow(); inner = inner->parentWidget()) {
+        if (pageOf(inner).second >= 0) {
+            const QRect area = inner->parentWidget()->contentsRect();
+            if (inner->isHidden() || inner->size() != area.size())
+                place = {{}, area.size()};
+            place.translate(area.topLeft());
+        } else {
+            place.translate(inner->pos());
+        }
+    }
+    return place;
+}
+
+bool isCovered(const QWidget* stop) {
+    const QWidget* window = stop->window();
+    for (const QWidget* panel : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (panel->property(floating).toBool() && !panel->isHidden() && panel != stop && !panel->isAncestorOf(stop) &&
+            panel->geometry().intersects(placeInWindow(stop)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QWidgetList tabStops(QWidget* container) {
@@ -72,7 +100,11 @@ bool isReachable(const QWidget* stop) {
         if (page >= 0 ? !tabs->isTabEnabled(page) || !tabs->isTabVisible(page) : widget->isHidden())
             return false;
     }
-    return true;
+    return !isCovered(stop);
+}
+
+void floatOverWindow(QWidget* panel) {
+    panel->setProperty(floating, true);
 }
 
 QWidget* firstReachableStop(QWidget* container) {

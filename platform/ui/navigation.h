@@ -9,8 +9,11 @@ namespace ostravel {
 
 /// All the tab stops of `container`, in the order in which its layouts hold them.
 QWidgetList tabStops(QWidget* container);
-/// Whether the user can move to `stop` by key now, turning pages where it lies on one that is not shown.
+/// Whether the user can move to `stop` by key now, turning pages where it lies on one that is not shown. A stop that a
+/// shown floating panel covers cannot be reached, so that no key goes into a field that the user cannot see.
 bool isReachable(const QWidget* stop);
+/// Makes `panel`, a child of its window that no layout holds, float over the rest of the window while it is shown.
+void floatOverWindow(QWidget* panel);
 /// The first tab stop of `container` that the user can reach, or null.
 QWidget* firstReachableStop(QWidget* container);
 /// The first of `stops` that the user can reach without turning a page, or null.

@@ -1,6 +1,10 @@
 #include "forms/microbiology/checkSets.h"
 #include "support/LabTest.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 namespace ostravel {
 namespace {
 
@@ -205,6 +209,83 @@ TEST_F(Culture, PicksAndAddsOtherCultures) {
     doubleClickCell("grdOthers", 1, 1);
     EXPECT_EQ(text("txtOthers"), "Abscess");
     EXPECT_FALSE(isShown("pctOthers"));
+}
+
+// Each panel opened by a click or by a key, then every key that moves the cursor, many times over: the cursor rests
+// only where it can be seen, and what is typed there goes into no box behind the panel.
+TEST_F(Culture, NoKeyReachesAFieldThatAFloatingPanelCovers) {
+    struct Opening {
+        const char *request, *panel;
+        std::function<void()> open;
+    };
+    const auto pressed = [this](const char* button) {
+        return [this, button] {
+            find(button)->setFocus();
+            press(Qt::Key_Space);
+        };
+    };
+    const auto clicked = [this](const char* button) { return [this, button] { click(button); }; };
+    for (const auto& [request, panelName, openPanel] : std::vector<Opening>{
+             {"60001", "pctOthers", clicked("cmdOthers")},
+             {"60001", "pctOthers",
+              [this] {
+                  click("txtOthers");
+                  press(Qt::Key_Tab);
+                  ASSERT_EQ(focus(), "cmdOthers");
+                  press(Qt::Key_Space);
+              }},
+             {"60001", "pctAntibiotics", clicked("Command1")},
+             {"60001", "pctAntibiotics", pressed("Command8")},
+             {"60006", "frmUserlogs", clicked("cmdShowLogs")},
+             {"60006", "frmUserlogs", pressed("cmdShowLogs")},
+         }) {
+        SCOPED_TRACE(QString("%1 in %2").arg(panelName, request).toStdString());
+        open(request);
+        openPanel();
+        const QWidget* window = frontWidget();
+        const QWidget* panel = find(panelName);
+        ASSERT_TRUE(panel->isVisible());
+        const auto isCovered = [&](const QWidget* widget) {
+            return !panel->isAncestorOf(widget) &&
+                   QRect(widget->mapTo(window, QPoint()), widget->size()).intersects(panel->geometry());
+        };
+        const auto coveredTexts = [&] {
+            QStringList texts;
+            for (const QWidget* box : window->findChildren<QWidget*>())
+                if (box->isVisible() && isCovered(box)) {
+                    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+                        texts << line->text();
+                    else if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+                        texts << rich->toPlainText();
+                    else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+                        texts << plain->toPlainText();
+                }
+            return texts;
+        };
+        int insidePanel = 0;
+        struct Keys {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int times;
+        };
+        for (const auto& [key, modifiers, times] :
+             {Keys{Qt::Key_Tab, Qt::NoModifier, 120}, Keys{Qt::Key_Tab, Qt::ShiftModifier, 120},
+              Keys{Qt::Key_Tab, Qt::ControlModifier, 4}, Keys{Qt::Key_B, Qt::AltModifier, 1}})
+            for (int step = 0; step < times && panel->isVisible(); ++step) {
+                press(key, modifiers);
+                const QWidget* focused = window->focusWidget();
+                const std::string keys = QKeySequence(key | modifiers).toString().toStdString();
+                ASSERT_TRUE(focused && focused->isVisible()) << keys;
+                ASSERT_FALSE(isCovered(focused)) << focus().toStdString() << " after " << step + 1 << " " << keys;
+                insidePanel += panel->isAncestorOf(focused);
+                const QStringList before = coveredTexts();
+                type("q");
+                EXPECT_EQ(coveredTexts(), before) << focus().toStdString();
+            }
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_GT(insidePanel, 0);
+        closeAll();
+    }
 }
 
 TEST_F(Culture, TheAntibioticListFindsANameByItsStart) {
