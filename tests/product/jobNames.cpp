@@ -23,16 +23,17 @@ TEST_F(JobNames, EachReportIsPrintedUnderItsExaminationAndRequestWhateverItsCapt
         {"Urinalysis", "Routine Urinalysis, request 50001"},
     };
     QStringList expected;
-    for (const auto& [label, job] : printed) {
-        SCOPED_TRACE(label.toStdString());
-        use(*std::ranges::find_if(savingWindows(), [&](const SavingWindow& each) { return each.label == label; }));
+    for (const auto& request : printed) {
+        SCOPED_TRACE(request.label.toStdString());
+        use(*std::ranges::find_if(savingWindows(),
+                                  [&](const SavingWindow& each) { return each.label == request.label; }));
         openWindow();
         fill("J");
         saveAndPrint();
         click("cmdPrintOnly");
         printOn(PrintSystem::queue);
         closeAll();
-        expected << job;
+        expected << request.job;
     }
     QStringList names;
     for (const PrintSystem::Job& job : printSystem->printed(expected.size()))
