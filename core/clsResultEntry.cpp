@@ -10,7 +10,7 @@ namespace ostravel {
 
 clsResultEntry::clsResultEntry() {
     requireWindows();
-    setDatabaseWaitSign(showDatabaseWait);
+    setDatabaseWaitSign(showWaitCursor);
     cnLab().open(
         DataSource::fromConnectionString(QString::fromStdString(ConnSettings().connStr(regString, labDatabase))));
     try {

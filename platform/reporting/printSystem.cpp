@@ -5,8 +5,8 @@
 #include "platform/ui/messages.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPrinter>
@@ -159,7 +159,21 @@ public:
         std::optional<Failure> failure;
     };
 
-    /// Where the job stands: a job that failed, or that waits in a stopped queue, has a failure.
+    /// Where the job stands: a job that failed, or that waits in a stopped queue, has a failure, and one that still
+    /// waits is cancelled, so that it cannot print later when no one expects it.
+    Progress follow(int job) const {
+        const Progress now = progress(job);
+        if (now.failure && !now.hasLeft)
+            cancel(job);
+        return now;
+    }
+
+    void cancel(int job) const { cupsCancelJob2(server, name.toUtf8(), job, 0); }
+
+    const QByteArray serverName;
+    const QString name;
+
+private:
     Progress progress(int job) const {
         static const char* const wanted[] = {"job-state", "job-printer-state-message", "job-state-message"};
         const Answer answer = ask(IPP_OP_GET_JOB_ATTRIBUTES, wanted, job);
@@ -188,12 +202,6 @@ public:
         return {};
     }
 
-    void cancel(int job) const { cupsCancelJob2(server, name.toUtf8(), job, 0); }
-
-    const QByteArray serverName;
-    const QString name;
-
-private:
     QString notInstalled() const { return "the printer " + quoted + " is not installed"; }
     QString stopped() const { return "the printer " + quoted + " is stopped"; }
 
@@ -201,7 +209,6 @@ private:
         return QString::fromUtf8(ippGetString(ippFindAttribute(answer, attribute, IPP_TAG_TEXT), 0, nullptr));
     }
 
-    /// Null when the queue or the job is not known; throws when the print system does not answer or refuses.
     /// A request on this queue, or on one of its jobs. The print system's reasons stand in our messages, which are in
     /// English whatever the workstation's language, and a job speaks the language of the request that made it.
     ipp_t* request(ipp_op_t operation, int job = 0) const {
@@ -292,24 +299,6 @@ private:
     }
 };
 
-/// Shows the hourglass wherever the pointer is while the print system is waited for.
-class PrintWait {
-public:
-    PrintWait() {
-        if (isShown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~PrintWait() {
-        if (isShown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    PrintWait(const PrintWait&) = delete;
-    PrintWait& operator=(const PrintWait&) = delete;
-
-private:
-    const bool isShown = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-};
-
 /// Follows the jobs that still waited or printed when their print returned, while the program runs, and tells the
 /// user of one that fails then.
 class LateFailures : public QObject {
@@ -342,13 +331,10 @@ private:
         erase_if(followed, [&](const Followed& each) {
             try {
                 const Queue queue(each.server, each.queue);
-                const Queue::Progress now = queue.progress(each.job);
-                if (now.failure) {
-                    if (!now.hasLeft)
-                        queue.cancel(each.job);
+                const Queue::Progress now = queue.follow(each.job);
+                if (now.failure)
                     failures.append("The report \"" + each.jobName + "\" was not printed: " + now.failure->text() +
                                     "\r\nOnce the printer works, open the request again and print its report.");
-                }
                 return now.hasLeft || now.failure || each.until.hasExpired();
             } catch (const Error&) {
                 // A print system that does not answer now is asked again.
@@ -387,7 +373,7 @@ void printAndConfirm(const Pages& pages, QPrinter& printer) {
         pages.print(printer);
         return;
     }
-    const PrintWait wait;
+    const WaitCursor wait;
     const Queue queue(cupsServer(), printer.printerName());
     queue.checkReady();
     const JobOptions options(printer);
@@ -396,16 +382,13 @@ void printAndConfirm(const Pages& pages, QPrinter& printer) {
          QThread::msleep(lookEveryMilliseconds)) {
         Queue::Progress now;
         try {
-            now = queue.progress(job);
+            now = queue.follow(job);
         } catch (const Error&) {
             fail(Error::PrinterFailed, "The print system stopped answering after it took the report: the report may "
                                        "still print.");
         }
-        if (now.failure) {
-            if (!now.hasLeft)
-                queue.cancel(job);
+        if (now.failure)
             notPrinted(*now.failure);
-        }
         if (now.hasLeft)
             return;
     }

@@ -110,7 +110,7 @@ int execInFront(QDialog& dialog) {
     return result;
 }
 
-void showDatabaseWait(bool waiting) {
+void showWaitCursor(bool waiting) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     if (waiting)

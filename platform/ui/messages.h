@@ -33,9 +33,18 @@ QPoint cornerInside(const QRect& place, const QRect& room);
 /// Shows a dialog modally, and then hands the keyboard back to the window that had it.
 int execInFront(QDialog& dialog);
 
-/// Shows the hourglass wherever the pointer is while the program waits for the database, and takes it away after.
-/// The sign for setDatabaseWaitSign on the user-interface thread.
-void showDatabaseWait(bool waiting);
+/// Shows the hourglass wherever the pointer is while the program waits for another program, such as the database or
+/// the print system, and takes it away after. The sign for setDatabaseWaitSign on the user-interface thread.
+void showWaitCursor(bool waiting);
+
+/// Shows the hourglass wherever the pointer is while it lives.
+class WaitCursor {
+public:
+    WaitCursor() { showWaitCursor(true); }
+    ~WaitCursor() { showWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 /// Shows the hourglass over a window while it lives.
 class BusyPointer {
