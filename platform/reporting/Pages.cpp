@@ -64,12 +64,14 @@ void draw(QPainter& painter, const QTextDocument& document, QRect area, int offs
     painter.restore();
 }
 
-/// Lays out a header or footer, and gives the scale at which it fits the most height of a band.
+/// Lays out a header or footer, and gives the scale at which it fits the most height of a band. Set smaller by a
+/// scale, a text that runs on over lines takes about the square of that scale of the height.
 double layOutBand(QTextDocument& document, const QString& html, int width) {
     layOut(document, html, bandFontSize, QSizeF(width, -1));
     double scale = 1;
-    while (scale * document.size().height() > bandMostHeight && scale > bandSmallestScale) {
-        scale *= 0.9;
+    const auto height = [&] { return scale * document.size().height(); };
+    while (height() > bandMostHeight && scale > bandSmallestScale) {
+        scale = std::max(bandSmallestScale, scale * std::min(0.95, std::sqrt(bandMostHeight / height())));
         document.setPageSize(QSizeF(width / scale, -1));
     }
     return scale;
