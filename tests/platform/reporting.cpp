@@ -25,6 +25,20 @@ protected:
     }
 
     static QString textOf(const Report& report) { return Pages(report.render()).text().simplified(); }
+
+    /// Whether a word of letters or digits, painted `zoom` times as large, shows its ink just above the line that it
+    /// stands on, which it lacks where it is cut short.
+    static bool inkAboveItsLine(const QImage& sheet, int zoom, const QRectF& word) {
+        const QRect rows =
+            QTransform::fromScale(zoom, zoom)
+                .mapRect(QRectF(word.left(), word.top() + 0.6 * word.height(), word.width(), 0.15 * word.height()))
+                .toAlignedRect();
+        for (int y = rows.top(); y <= rows.bottom(); ++y)
+            for (int x = rows.left(); x <= rows.right(); ++x)
+                if (sheet.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    }
 };
 
 TEST_F(Reporting, SetsParametersInOrderAndLinksSubreportsByName) {
@@ -195,6 +209,7 @@ TEST_F(Reporting, TheHeaderAndFooterHoldAllTheyCarryOnEveryPage) {
     const auto nameOf = [](int length) {
         return ("DELA CRUZ, " + numbered("Maria", length / 5).join(' ')).left(length);
     };
+    // The last one would take more than a fifth of the page in each band.
     const QString names[] = {nameOf(190), nameOf(304), QString(400, 'W'), nameOf(4000)};
     for (const QString& name : names) {
         sql("update tbPatient set PatientName = ?", {name});
@@ -228,20 +243,10 @@ TEST_F(Reporting, TheHeaderAndFooterHoldAllTheyCarryOnEveryPage) {
                     if (!body.contains(word.box.center().toPoint())) {
                         EXPECT_FALSE(word.box.intersects(body)) << word.text.toStdString();
                     }
-                    // A letter or digit that is cut short lacks its ink above the line that it stands on.
                     static const QRegularExpression letterOrDigit(R"(\w)");
-                    if (!word.text.contains(letterOrDigit))
-                        continue;
-                    const QRect baseOfLine =
-                        QTransform::fromScale(zoom, zoom)
-                            .mapRect(QRectF(word.box.left(), word.box.top() + 0.6 * word.box.height(), word.box.width(),
-                                            0.15 * word.box.height()))
-                            .toAlignedRect();
-                    bool inked = false;
-                    for (int y = baseOfLine.top(); y <= baseOfLine.bottom() && !inked; ++y)
-                        for (int x = baseOfLine.left(); x <= baseOfLine.right() && !inked; ++x)
-                            inked = sheet.pixel(x, y) != qRgb(255, 255, 255);
-                    EXPECT_TRUE(inked) << word.text.toStdString();
+                    if (word.text.contains(letterOrDigit)) {
+                        EXPECT_TRUE(inkAboveItsLine(sheet, zoom, word.box)) << word.text.toStdString();
+                    }
                 }
             }
             EXPECT_EQ(lines, numbered("line", 150));
