@@ -14,10 +14,18 @@ namespace ostravel {
 
 namespace {
 
-constexpr QRect bodyArea = Pages::bodyArea;
-constexpr QRect headerArea(bodyArea.left(), 22, bodyArea.width(), bodyArea.top() - 30);
-constexpr QRect footerArea(bodyArea.left(), bodyArea.bottom() + 14, bodyArea.width(), 30);
+constexpr int margin = 56;
+constexpr int contentWidth = Pages::size.width() - 2 * margin;
+constexpr int headerTop = 22;
+constexpr int footerBottom = Pages::size.height() - 33;
 constexpr int pageNumberWidth = 90;
+constexpr int bodyFontSize = 13;
+constexpr int bandFontSize = 10;
+/// A header or footer is as tall as its text, but never lower than this or higher than a fifth of the page, where the
+/// text is set as much smaller as it must.
+constexpr int bandLeastHeight = 30;
+constexpr int bandMostHeight = Pages::size.height() / 5;
+constexpr double bandSmallestScale = 0.05;
 
 QFont pageFont(int pixelSize) {
     QFont font = windowFont();
@@ -42,16 +50,35 @@ constexpr double pageEdge = 2;
 /// Paints what the area shows of the document, from `offset` on. The layout paints every block and line that reaches
 /// into the clip that it is given, and a PDF file holds the text of all that is painted, seen or not; so that clip
 /// leaves out the edges by which the lines of the pages before and after may touch the area.
-void draw(QPainter& painter, const QTextDocument& document, QRect area, int offset) {
-    const QRectF shown(0, offset, area.width(), area.height());
+void draw(QPainter& painter, const QTextDocument& document, QRect area, int offset, double scale = 1) {
+    const QRectF shown(0, offset, area.width() / scale, area.height() / scale);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = shown.adjusted(0, pageEdge, 0, -pageEdge);
     context.palette.setColor(QPalette::Text, Qt::black);
     painter.save();
-    painter.translate(area.left(), area.top() - offset);
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    painter.translate(0, -offset);
     painter.setClipRect(shown, Qt::IntersectClip);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
+}
+
+/// Lays out a header or footer, and gives the scale at which it fits the most height of a band. Set smaller by a
+/// scale, a text that runs on over lines takes about the square of that scale of the height.
+double layOutBand(QTextDocument& document, const QString& html, int width) {
+    layOut(document, html, bandFontSize, QSizeF(width, -1));
+    double scale = 1;
+    const auto height = [&] { return scale * document.size().height(); };
+    while (height() > bandMostHeight && scale > bandSmallestScale) {
+        scale = std::max(bandSmallestScale, scale * std::min(0.95, std::sqrt(bandMostHeight / height())));
+        document.setPageSize(QSizeF(width / scale, -1));
+    }
+    return scale;
+}
+
+int bandHeight(const QTextDocument& document, double scale) {
+    return std::clamp(int(std::ceil(scale * document.size().height())), bandLeastHeight, bandMostHeight);
 }
 
 /// A block of the body, or a table or other frame in it.
@@ -168,28 +195,36 @@ void keepClosingWithLastSection(QTextDocument& document) {
 }
 
 Pages::Pages(const Report::Content& content) {
-    layOut(body, content.body, 13, bodyArea.size());
-    keepClosingWithLastSection(body);
-    layOut(painted, content.body, 13, bodyArea.size());
-    keepClosingWithLastSection(painted);
-    breakBlocksAtPageEnds(painted);
-    layOut(header, content.header, 10, QSizeF(headerArea.width(), -1));
-    layOut(footer, content.footer, 10, QSizeF(footerArea.width() - pageNumberWidth, -1));
+    header.scale = layOutBand(header.document, content.header, contentWidth);
+    header.rect = QRect(margin, headerTop, contentWidth, bandHeight(header.document, header.scale));
+    footer.scale = layOutBand(footer.document, content.footer, contentWidth - pageNumberWidth);
+    const int footerHeight = bandHeight(footer.document, footer.scale);
+    footer.rect = QRect(margin, footerBottom - footerHeight, contentWidth - pageNumberWidth, footerHeight);
+
+    body.rect = painted.rect =
+        QRect(QPoint(margin, header.rect.bottom() + 9), QPoint(margin + contentWidth - 1, footer.rect.top() - 14));
+    layOut(body.document, content.body, bodyFontSize, body.rect.size());
+    keepClosingWithLastSection(body.document);
+    layOut(painted.document, content.body, bodyFontSize, body.rect.size());
+    keepClosingWithLastSection(painted.document);
+    breakBlocksAtPageEnds(painted.document);
 }
 
 void Pages::paint(QPainter& painter, int page) const {
-    draw(painter, painted, bodyArea, page * bodyArea.height());
+    draw(painter, painted.document, painted.rect, page * painted.rect.height());
     painter.setPen(Qt::gray);
-    if (page > 0 && !header.isEmpty()) {
-        draw(painter, header, headerArea, 0);
-        const int under = headerArea.top() + std::min(int(header.size().height()), headerArea.height()) + 4;
-        painter.drawLine(headerArea.left(), under, headerArea.right(), under);
+    if (page > 0 && !header.document.isEmpty()) {
+        draw(painter, header.document, header.rect, 0, header.scale);
+        const int textHeight = int(std::ceil(header.scale * header.document.size().height()));
+        const int under = header.rect.top() + std::min(textHeight, header.rect.height()) + 4;
+        painter.drawLine(header.rect.left(), under, header.rect.right(), under);
     }
-    draw(painter, footer, footerArea, 0);
-    painter.drawLine(footerArea.left(), footerArea.top() - 4, footerArea.right(), footerArea.top() - 4);
+    draw(painter, footer.document, footer.rect, 0, footer.scale);
+    const QRect foot(footer.rect.topLeft(), QSize(contentWidth, footer.rect.height()));
+    painter.drawLine(foot.left(), foot.top() - 4, foot.right(), foot.top() - 4);
     painter.setPen(Qt::black);
-    painter.setFont(pageFont(10));
-    painter.drawText(footerArea, Qt::AlignRight | Qt::AlignTop, QString("Page %1 of %2").arg(page + 1).arg(count()));
+    painter.setFont(pageFont(bandFontSize));
+    painter.drawText(foot, Qt::AlignRight | Qt::AlignTop, QString("Page %1 of %2").arg(page + 1).arg(count()));
 }
 
 void Pages::print(QPrinter& printer) const {

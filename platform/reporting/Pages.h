@@ -15,19 +15,20 @@ class Pages {
 public:
     /// In pixels of 1/96 inch.
     static constexpr QSize size{794, 1123};
-    /// Where a page shows the body; the header stands above it and the footer below.
-    static constexpr QRect bodyArea{56, 60, size.width() - 112, size.height() - 136};
 
     explicit Pages(const Report::Content& content);
 
-    int count() const { return body.pageCount(); }
-    QString text() const { return body.toPlainText(); }
+    /// Where each page shows the body; the header stands above it and the footer below, each as tall as its text.
+    QRect bodyArea() const { return body.rect; }
+
+    int count() const { return body.document.pageCount(); }
+    QString text() const { return body.document.toPlainText(); }
     /// The body, laid out on pages of the body's height.
-    const QTextDocument& document() const { return body; }
+    const QTextDocument& document() const { return body.document; }
     /// What stands above the body of every page after the first.
-    QString headerText() const { return header.toPlainText(); }
+    QString headerText() const { return header.document.toPlainText(); }
     /// What stands at the foot of every page, beside the page's number.
-    QString footerText() const { return footer.toPlainText(); }
+    QString footerText() const { return footer.document.toPlainText(); }
     /// Paints a page, counted from 0, with its top left corner at the painter's origin.
     void paint(QPainter& painter, int page) const;
     /// Prints the pages that the printer's page range names, on its paper, as many times as it does not print copies
@@ -37,11 +38,18 @@ public:
     void print(QPagedPaintDevice& device, const QPageRanges& wanted, int copies) const;
 
 private:
-    QTextDocument body;
+    /// A document and the part of each page that shows it, at the scale by which a long text is set smaller.
+    struct Region {
+        QTextDocument document;
+        QRect rect;
+        double scale = 1;
+    };
+
+    Region body;
     /// The body, with each block that runs over the end of a page broken there.
-    QTextDocument painted;
-    QTextDocument header;
-    QTextDocument footer;
+    Region painted;
+    Region header;
+    Region footer;
 };
 
 /// Keeps the part of a paged document that holds the anchor `closing`, and all after it, on one page with the section

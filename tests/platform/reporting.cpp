@@ -1,9 +1,11 @@
+#include "core/modMain.h"
 #include "platform/reporting/Pages.h"
 #include "support/LabTest.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -23,6 +25,20 @@ protected:
     }
 
     static QString textOf(const Report& report) { return Pages(report.render()).text().simplified(); }
+
+    /// Whether a word of letters or digits, painted `zoom` times as large, shows its ink just above the line that it
+    /// stands on, which it lacks where it is cut short.
+    static bool inkAboveItsLine(const QImage& sheet, int zoom, const QRectF& word) {
+        const QRect rows =
+            QTransform::fromScale(zoom, zoom)
+                .mapRect(QRectF(word.left(), word.top() + 0.6 * word.height(), word.width(), 0.15 * word.height()))
+                .toAlignedRect();
+        for (int y = rows.top(); y <= rows.bottom(); ++y)
+            for (int x = rows.left(); x <= rows.right(); ++x)
+                if (sheet.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    }
 };
 
 TEST_F(Reporting, SetsParametersInOrderAndLinksSubreportsByName) {
@@ -181,6 +197,60 @@ TEST_F(Reporting, APrintedPageHoldsTheTextOfItsOwnLinesOnly) {
             }
         }
         EXPECT_EQ(words, pages.text().simplified().split(' ')) << lines;
+    }
+}
+
+TEST_F(Reporting, TheHeaderAndFooterHoldAllTheyCarryOnEveryPage) {
+    const QString letterhead = Component_Folder() + "/letterhead.inc";
+    Report report = openReport(("@report\n@parameter Address\n@parameter RequestNum\n@parameter Text\n@include " +
+                                letterhead + "\n<p>{{Text}}</p>\n")
+                                   .toUtf8());
+    report.setParameters({"18 Acacia Avenue", "50001", numbered("line", 150).join("\r\n")});
+    const auto nameOf = [](int length) {
+        return ("DELA CRUZ, " + numbered("Maria", length / 5).join(' ')).left(length);
+    };
+    // The last one would take more than a fifth of the page in each band.
+    const QString names[] = {nameOf(190), nameOf(304), QString(400, 'W'), nameOf(4000)};
+    for (const QString& name : names) {
+        sql("update tbPatient set PatientName = ?", {name});
+        const Pages pages(report.render());
+        ASSERT_GT(pages.count(), 2);
+        EXPECT_THAT(pages.footerText().simplified(), Holds("Request 50001 | NOT VERIFIED"));
+        const QRect body = pages.bodyArea();
+        EXPECT_GE(body.height(), Pages::size.height() / 2);
+        for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
+            SCOPED_TRACE(QString("a name of %1, on %2").arg(name.size()).arg(QPageSize::name(paper)).toStdString());
+            // Each page's header and footer words are there, or this throws.
+            const QList<PrintedPage> printed = ostravel::printedPages(pages, QPageSize(paper));
+            ASSERT_EQ(printed.size(), pages.count());
+            QStringList lines;
+            for (int page = 0; page < pages.count(); ++page) {
+                SCOPED_TRACE(page + 1);
+                EXPECT_THAT(printed[page].hidden, IsEmpty());
+                for (const QString& word : printed[page].body)
+                    if (word.startsWith("line"))
+                        lines << word;
+                // Painted four times as large, for the ink of small letters.
+                constexpr int zoom = 4;
+                QImage sheet(Pages::size * zoom, QImage::Format_RGB32);
+                sheet.fill(Qt::white);
+                QPainter painter(&sheet);
+                painter.scale(zoom, zoom);
+                pages.paint(painter, page);
+                painter.end();
+                for (const PrintedWord& word : printed[page].words) {
+                    EXPECT_TRUE(QRectF(QPoint(0, 0), Pages::size).contains(word.box)) << word.text.toStdString();
+                    if (!body.contains(word.box.center().toPoint())) {
+                        EXPECT_FALSE(word.box.intersects(body)) << word.text.toStdString();
+                    }
+                    static const QRegularExpression letterOrDigit(R"(\w)");
+                    if (word.text.contains(letterOrDigit)) {
+                        EXPECT_TRUE(inkAboveItsLine(sheet, zoom, word.box)) << word.text.toStdString();
+                    }
+                }
+            }
+            EXPECT_EQ(lines, numbered("line", 150));
+        }
     }
 }
 

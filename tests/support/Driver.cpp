@@ -50,13 +50,30 @@ bool isCutOff(const QWidget* widget) {
            (widget->width() < needed.width() || widget->height() < needed.height());
 }
 
+/// Removes the pieces in which a word longer than its line runs on over the next ones, if they follow each other.
+bool removePieces(QStringList& words, const QString& word) {
+    for (qsizetype first = 0; first < words.size(); ++first) {
+        QString joined;
+        for (qsizetype next = first; next < words.size() && word.startsWith(joined + words[next]); ++next) {
+            joined += words[next];
+            if (joined == word) {
+                words.remove(first, next - first + 1);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-QList<PrintedPage> printedPages(const Pages& shown) {
+QList<PrintedPage> printedPages(const Pages& shown, std::optional<QPageSize> paper) {
     const QTemporaryDir folder;
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("report.pdf"));
+    if (paper)
+        printer.setPageSize(*paper);
     shown.print(printer);
 
     QProcess pdftotext;
@@ -67,44 +84,42 @@ QList<PrintedPage> printedPages(const Pages& shown) {
         return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
     };
     static const QRegularExpression tag(
-        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word [^>]* yMin="([\d.]+)" [^>]* yMax="([\d.]+)">(.*?)</word>)re");
-    struct Word {
-        QString text;
-        double top = 0;
-        double bottom = 0;
-    };
-    QList<QList<Word>> words;
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|)re"
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</word>)re");
+    QList<QList<PrintedWord>> words;
     // From points on the paper, to which printing fits the pages, to the pages' pixels.
-    double scale = 1;
+    QTransform toPage;
     for (const QRegularExpressionMatch& match : tag.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput()))) {
         if (match.hasCaptured(1)) {
-            scale = std::min(match.captured(1).toDouble() / Pages::size.width(),
-                             match.captured(2).toDouble() / Pages::size.height());
+            const QSizeF sheet(match.captured(1).toDouble(), match.captured(2).toDouble());
+            const double scale = std::min(sheet.width() / Pages::size.width(), sheet.height() / Pages::size.height());
+            toPage = QTransform::fromTranslate(-(sheet.width() - scale * Pages::size.width()) / 2, 0) *
+                     QTransform::fromScale(1 / scale, 1 / scale);
             words.emplace_back();
         } else if (!words.isEmpty()) {
-            words.last().append({decode(match.captured(5)), match.captured(3).toDouble() / scale,
-                                 match.captured(4).toDouble() / scale});
+            const QRectF box(QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()),
+                             QPointF(match.captured(5).toDouble(), match.captured(6).toDouble()));
+            words.last().append({decode(match.captured(7)), toPage.mapRect(box)});
         }
     }
 
     const QStringList header = shown.headerText().simplified().split(' ', Qt::SkipEmptyParts);
     const QStringList footer = shown.footerText().simplified().split(' ', Qt::SkipEmptyParts);
+    const QRect body = shown.bodyArea();
     QList<PrintedPage> pages;
     for (qsizetype page = 0; page < words.size(); ++page) {
         PrintedPage& printed = pages.emplace_back();
         QStringList above;
         QStringList below;
-        for (const Word& word : words[page]) {
-            if (word.top < Pages::bodyArea.top() - 1)
-                above << word.text;
-            else if (word.bottom > Pages::bodyArea.bottom() + 2)
-                below << word.text;
-            else
-                printed.body << word.text;
+        for (const PrintedWord& word : words[page]) {
+            const bool isAbove = word.box.top() < body.top() - 1;
+            const bool isBelow = !isAbove && word.box.bottom() > body.bottom() + 2;
+            (isAbove ? above : isBelow ? below : printed.body) << word.text;
         }
+        printed.words = words[page];
         const auto keepHidden = [&](QStringList& words, const QStringList& shownThere) {
             for (const QString& word : shownThere)
-                if (!words.removeOne(word))
+                if (!words.removeOne(word) && !removePieces(words, word))
                     refuse(QString("Page %1 lacks \"%2\" around its body").arg(page + 1).arg(word));
             printed.hidden << words;
         };

@@ -4,7 +4,9 @@
 #include "support/Stage.h"
 
 #include <QMessageBox>
+#include <QPageSize>
 
+#include <optional>
 #include <ostream>
 
 class QPrintDialog;
@@ -27,14 +29,23 @@ void PrintTo(const Message& message, std::ostream* out);
 
 class Pages;
 
+struct PrintedWord {
+    QString text;
+    /// Where it stands, in the page's pixels.
+    QRectF box;
+};
+
 /// A page as a PDF file holds it: the words within its body, in the file's order, and those that the page does not
 /// show: any beyond its body, but for its header and footer.
 struct PrintedPage {
     QStringList body;
     QStringList hidden;
+    /// Every word, with its place.
+    QList<PrintedWord> words;
 };
-/// Prints the pages to a PDF file as printing does, and reads their words back from it.
-QList<PrintedPage> printedPages(const Pages& pages);
+/// Prints the pages to a PDF file as printing does, on the printer's default paper or on that given, and reads their
+/// words back from it.
+QList<PrintedPage> printedPages(const Pages& pages, std::optional<QPageSize> paper = {});
 
 /// Works the window in front as a user does, with real key and mouse events. Controls are found by object name.
 /// Whatever a user could not do, such as clicking a hidden control, throws and so fails the test.
