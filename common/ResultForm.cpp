@@ -58,7 +58,7 @@ QWidget* ResultForm::patientBand() {
     details.removeAll("");
     auto* lblPatient = add<Label>("lblPatient", details.join("   |   "));
     setBold(lblPatient);
-    return titleBand({}, add<Label>("lblExamName", state.strExamName), lblPatient);
+    return titleBand({}, add<Label>("lblExamName", state.strExamName), runningDetails(lblPatient));
 }
 
 QLayout* ResultForm::buttonRow(const Items& ownButtons) {

@@ -28,7 +28,7 @@ public:
         : Window("frmResultHistory", "Result History"), hospitalNumber(std::move(hospitalNumber)),
           chargeSlip(std::move(chargeSlip)) {
         auto* cmdClose = add<Button>("cmdClose", "&Close");
-        setContent(titleBand({}, new Label("Result History"), lblPatient),
+        setContent(titleBand({}, new Label("Result History"), runningDetails(lblPatient)),
                    row({withWidth(grdRequests, 470), grow(withMinimumSize(viewer, viewer->sizeHint().width()))}),
                    row({lblStatus, stretch(), cmdClose}));
         setPreferredSize(0, 10500);

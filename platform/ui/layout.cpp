@@ -153,7 +153,9 @@ QWidget* titleBand(const Item& picture, QLabel* title, const Item& details) {
     large.setBold(true);
     title->setFont(large);
 
-    QWidget* band = panel(row({picture, title, stretch(), details}));
+    const auto* label = qobject_cast<const QLabel*>(details.widget);
+    QWidget* band = panel(label && label->wordWrap() ? row({picture, title, grow(details)})
+                                                     : row({picture, title, stretch(), details}));
     band->layout()->setContentsMargins(margin + 2, gap, margin + 2, gap);
     band->setAutoFillBackground(true);
     band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -162,6 +164,12 @@ QWidget* titleBand(const Item& picture, QLabel* title, const Item& details) {
     palette.setColor(QPalette::WindowText, Qt::white);
     band->setPalette(palette);
     return band;
+}
+
+QLabel* runningDetails(QLabel* label) {
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
 }
 
 } // namespace ostravel

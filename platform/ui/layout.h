@@ -69,6 +69,9 @@ Label* hint(const QString& text);
 QLabel* picture(QLabel* label, QStyle::StandardPixmap which);
 /// The coloured band at the top of a window.
 QWidget* titleBand(const Item& picture, QLabel* title, const Item& details = {});
+/// Details for a title band whose text can be long, such as a patient's name: they stand at the right and run on over
+/// lines rather than widen the window past the screen.
+QLabel* runningDetails(QLabel* label);
 
 template <class Widget>
 Widget* hidden(Widget* widget) {

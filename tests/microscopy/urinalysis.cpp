@@ -164,6 +164,24 @@ TEST_F(Urinalysis, ShowsTheRangesOfThePatientsSex) {
     EXPECT_EQ(texts("xcboRR", 10), QStringList(10));
 }
 
+TEST_F(Urinalysis, ShowsALongNameWholeWithinTheScreen) {
+    QStringList parts;
+    for (int part = 0; part < 19; ++part)
+        parts << QString("Dela Cruz-%1").arg(part);
+    const QString name = parts.join(' ');
+    ASSERT_GT(name.size(), 190);
+    sql("update tbPatient set PatientName = ? where HospNum = 'H1001'", {name});
+    open(female);
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+    EXPECT_THAT(text("lblPatient"), Holds(name, "Request 50001"));
+    picture("frmUrinalysis-longName");
+
+    press(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(frontWidget()->objectName(), "frmResultHistory");
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+    EXPECT_THAT(text("lblPatient"), Holds(name));
+}
+
 TEST_F(Urinalysis, OffersBothPartsOfEachListAndPreselectsNothing) {
     open(female);
     EXPECT_EQ(texts("xCbo", 21), QStringList(21));
