@@ -189,7 +189,7 @@ TEST_F(Windows, NoPressOnAPickerButOnItsButtonChangesIt) {
                     ASSERT_EQ(text("dtDate") + ' ' + text("dtTime"), shown) << x << ',' << y;
                 }
             }
-            // Nor does the wheel, which scrolls the window instead.
+            // Nor does the wheel, which goes on to what holds the picker.
             for (const QPoint point : {field.center(), QPoint(0, 0), QPoint(picker->width() - 1, field.center().y())}) {
                 press(part);
                 for (const int notches : {1, -1, -3})
