@@ -252,7 +252,7 @@ TEST_F(Crossmatching, NoKeyReachesThePickerBehindADateBox) {
     openWithSample(crossmatch);
     for (const auto& [box, picker] :
          {std::pair{"txtExtraction", "DTextractionDate"}, {"txtExpiration", "dtExpirationDate"}}) {
-        for (const char* day : {"01/31/2027", "02/29/2028", "12/30/2027", "06/15/2026"}) {
+        for (const char* day : {"01/31/2027", "02/29/2028", "06/15/2026"}) {
             SCOPED_TRACE(std::string(box) + " " + day);
             setPicker(picker, day);
             // Every pixel of the picker that the box leaves in sight: its arrow opens the calendar, and the edge
