@@ -8,13 +8,16 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSpinBox>
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <algorithm>
 #include <limits>
 
 namespace ostravel {
@@ -193,6 +196,15 @@ bool opensDropDown(int key, Qt::KeyboardModifiers modifiers) {
 
 namespace {
 
+/// How the style lays out a date picker's field and calendar arrow.
+QStyleOptionComboBox calendarButtonOption(const QWidget& picker) {
+    QStyleOptionComboBox option;
+    option.initFrom(&picker);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    return option;
+}
+
 bool isAltArrow(const QKeyEvent& event) {
     return event.modifiers().testFlag(Qt::AltModifier) && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down);
 }
@@ -252,6 +264,30 @@ void Picker::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
+void Picker::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || isButtonAt(point))
+        return QDateTimeEdit::mousePressEvent(event);
+    // Qt would step the part where the cursor stands for a press on the frame too.
+    event->accept();
+    const QRect field = lineEdit()->rect();
+    const QPoint inField = lineEdit()->mapFrom(this, point);
+    const QPoint nearest(std::clamp(inField.x(), field.left(), field.right()),
+                         std::clamp(inField.y(), field.top(), field.bottom()));
+    lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(nearest));
+}
+
+bool Picker::isButtonAt(QPoint point) {
+    if (calendarPopup()) {
+        const QStyleOptionComboBox option = calendarButtonOption(*this);
+        return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, point, this) == QStyle::SC_ComboBoxArrow;
+    }
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    const QStyle::SubControl hit = style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, point, this);
+    return hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown;
+}
+
 DatePicker::DatePicker() : Picker("MM/dd/yyyy") {
     setCalendarPopup(true);
     setDate(wallClockNow().date());
@@ -269,10 +305,7 @@ void DatePicker::setValue(const QDateTime& moment) {
 
 void DatePicker::openCalendar() {
     // Qt opens the calendar only for a click on its button.
-    QStyleOptionComboBox button;
-    button.initFrom(this);
-    button.editable = true;
-    button.subControls = QStyle::SC_All;
+    const QStyleOptionComboBox button = calendarButtonOption(*this);
     const QPoint centre =
         style()->subControlRect(QStyle::CC_ComboBox, &button, QStyle::SC_ComboBoxArrow, this).center();
     QMouseEvent click(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,

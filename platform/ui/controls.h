@@ -153,6 +153,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    /// A press on a date picker's arrow opens its calendar and one on a time picker's buttons steps it; a press
+    /// anywhere else places the cursor, and changes nothing.
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool isButtonAt(QPoint point);
 };
 
 /// F4 or Alt+Down opens its calendar, unless the window gives the key another job. In the calendar Enter or a click

@@ -252,15 +252,38 @@ TEST_F(Crossmatching, NoKeyReachesThePickerBehindADateBox) {
     openWithSample(crossmatch);
     for (const auto& [box, picker] :
          {std::pair{"txtExtraction", "DTextractionDate"}, {"txtExpiration", "dtExpirationDate"}}) {
-        SCOPED_TRACE(box);
-        const QString shown = text(picker);
-        // The picker's edge beside its arrow opens no calendar.
-        clickAt(picker, {find(picker)->width() - 1, find(picker)->height() / 2});
-        EXPECT_FALSE(QApplication::activePopupWidget());
-        EXPECT_EQ(focus(), box);
-        type("05");
-        EXPECT_EQ(text(box), "05");
-        EXPECT_EQ(text(picker), shown);
+        for (const char* day : {"01/31/2027", "02/29/2028", "06/15/2026"}) {
+            SCOPED_TRACE(std::string(box) + " " + day);
+            setPicker(picker, day);
+            // Every pixel of the picker that the box leaves in sight: its arrow opens the calendar, and the edge
+            // beside it nothing. Neither changes the date behind the box.
+            QWidget* behind = find(picker);
+            int calendarsOpened = 0;
+            for (int x = 0; x < behind->width(); ++x) {
+                for (int y = 0; y < behind->height(); ++y) {
+                    const QPoint point(x, y);
+                    const QWidget* hit = behind->window()->childAt(behind->mapTo(behind->window(), point));
+                    if (hit != behind && !behind->isAncestorOf(hit))
+                        continue;
+                    clickAt(picker, point);
+                    if (QApplication::activePopupWidget()) {
+                        ++calendarsOpened;
+                        press(Qt::Key_Escape);
+                    }
+                    ASSERT_EQ(focus(), box) << x << ',' << y;
+                    ASSERT_EQ(text(picker), day) << x << ',' << y;
+                    ASSERT_EQ(text(box), "") << x << ',' << y;
+                }
+            }
+            EXPECT_GT(calendarsOpened, 0);
+            clickAt(picker, {behind->width() - 1, behind->height() / 2});
+            EXPECT_FALSE(QApplication::activePopupWidget());
+            type("05");
+            EXPECT_EQ(text(box), "05");
+            EXPECT_EQ(text(picker), day);
+            press(Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_Delete);
+        }
     }
 }
 

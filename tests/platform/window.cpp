@@ -3,6 +3,7 @@
 #include "platform/automation/errors.h"
 #include "support/LabTest.h"
 
+#include <QStyleOption>
 #include <QTest>
 
 namespace ostravel {
@@ -30,6 +31,25 @@ struct frmSample : Window {
     Button* cmdBack = add<Button>("cmdBack", "&Back");
     PickerPair pickers = addPickers("dtDate", "dtTime");
 };
+
+/// Whether the point lies on the arrow of a date picker or on an up or down button of a time picker, as drawn.
+bool isButtonOf(const Picker& picker, QPoint point) {
+    if (picker.calendarPopup()) {
+        QStyleOptionComboBox arrow;
+        arrow.initFrom(&picker);
+        arrow.editable = true;
+        return picker.style()
+            ->subControlRect(QStyle::CC_ComboBox, &arrow, QStyle::SC_ComboBoxArrow, &picker)
+            .contains(point);
+    }
+    QStyleOptionSpinBox buttons;
+    buttons.initFrom(&picker);
+    buttons.frame = picker.hasFrame();
+    return std::ranges::any_of(
+        std::array{QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}, [&](QStyle::SubControl button) {
+            return picker.style()->subControlRect(QStyle::CC_SpinBox, &buttons, button, &picker).contains(point);
+        });
+}
 
 class Windows : public testing::Test, public Driver {
 protected:
@@ -123,6 +143,73 @@ TEST_F(Windows, APickerTakesAMomentAsItIsWrittenAlsoBeforeItIsLeft) {
             EXPECT_EQ(window.pickers.text(), moment) << keys << ", all selected: " << allSelected;
         }
     }
+}
+
+// A press anywhere on a picker but on its button changes nothing, whatever part the cursor stands in, also where Qt
+// would take a press on the frame for one on an "up" button. A press on a date picker's arrow opens its calendar.
+TEST_F(Windows, NoPressOnAPickerButOnItsButtonChangesIt) {
+    type("x");
+    const struct {
+        const char* moment;
+        Qt::Key part;
+    } cases[] = {{"01/31/2027 11:59:59 PM", Qt::Key_Home},
+                 {"02/29/2028 12:00:00 AM", Qt::Key_End},
+                 {"12/30/2027 06:15:30 AM", Qt::Key_End},
+                 {"06/15/2026 01:00:00 PM", Qt::Key_Home}};
+    for (const auto& [moment, part] : cases) {
+        for (Picker* picker : std::initializer_list<Picker*>{window.pickers.date, window.pickers.time}) {
+            SCOPED_TRACE(QString("%1 %2").arg(picker->objectName(), moment).toStdString());
+            setPickers("dtDate", "dtTime", moment);
+            const QString shown = text("dtDate") + ' ' + text("dtTime");
+            int calendarsOpened = 0;
+            const QRect field = picker->findChild<QLineEdit*>()->geometry();
+            for (int x = 0; x < picker->width(); ++x) {
+                for (int y = 0; y < picker->height(); ++y) {
+                    const QPoint point(x, y);
+                    if (field.contains(point))
+                        continue;
+                    const bool onButton = isButtonOf(*picker, point);
+                    if (onButton && picker == window.pickers.time)
+                        continue;
+                    click(picker->objectName());
+                    press(part);
+                    clickAt(picker->objectName(), point);
+                    ASSERT_EQ(bool(QApplication::activePopupWidget()), onButton) << x << ',' << y;
+                    if (onButton) {
+                        ++calendarsOpened;
+                        press(Qt::Key_Escape);
+                    }
+                    ASSERT_EQ(focus(), picker->objectName());
+                    ASSERT_EQ(text("dtDate") + ' ' + text("dtTime"), shown) << x << ',' << y;
+                    if (onButton)
+                        continue;
+                    press(part);
+                    doubleClickAt(picker->objectName(), point);
+                    ASSERT_FALSE(QApplication::activePopupWidget()) << x << ',' << y;
+                    ASSERT_EQ(text("dtDate") + ' ' + text("dtTime"), shown) << x << ',' << y;
+                }
+            }
+            // Nor does the wheel, which goes on to what holds the picker.
+            for (const QPoint point : {field.center(), QPoint(0, 0), QPoint(picker->width() - 1, field.center().y())}) {
+                press(part);
+                for (const int notches : {1, -1, -3})
+                    turnWheelAt(picker->objectName(), point, notches);
+                EXPECT_EQ(text("dtDate") + ' ' + text("dtTime"), shown) << point.x() << ',' << point.y();
+            }
+            EXPECT_EQ(calendarsOpened > 0, picker == window.pickers.date);
+        }
+    }
+
+    // A press beside the field places the cursor in the part nearest to it.
+    setPickers("dtDate", "dtTime", "06/15/2026 01:00:00 PM");
+    const int middle = window.pickers.date->height() / 2;
+    clickAt("dtDate", {0, middle});
+    type("07");
+    clickAt("dtDate", {window.pickers.date->width() - 1, middle});
+    type("2029");
+    clickAt("dtTime", {0, middle});
+    type("09");
+    EXPECT_EQ(text("dtDate") + ' ' + text("dtTime"), "07/15/2029 09:00:00 PM");
 }
 
 class PickersInZones : public testing::Test, public Driver {

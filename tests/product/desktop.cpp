@@ -143,6 +143,34 @@ void expectCursorInSight(const QWidget* window, const QWidget* opener) {
         << " has the focus under " << (seen ? seen->objectName().toStdString() : "nothing");
 }
 
+// A click on a date picker's frame, beside its arrow too, changes no date that Save then stores.
+TEST_F(OnADesktop, AClickOnADatePickersEdgeStoresNoOtherDate) {
+    openOnTheDesktop("50001");
+    enter("txtAccNum", "U-1");
+    setHeaderMoments();
+    for (const char* name : {"dtSubmitted", "dtLRADate", "dtFinishedDate"}) {
+        SCOPED_TRACE(name);
+        const QString shown = text(name);
+        const QWidget* picker = find(name);
+        const QRect field = picker->findChild<QLineEdit*>()->geometry();
+        for (int x = 0; x < picker->width(); ++x) {
+            for (int y = 0; y < picker->height(); ++y) {
+                if (field.contains(x, y))
+                    continue;
+                clickAt(name, {x, y});
+                if (QApplication::activePopupWidget())
+                    press(Qt::Key_Escape);
+                ASSERT_EQ(text(name), shown) << x << ',' << y;
+            }
+        }
+    }
+    saveWith("cmdSave");
+    EXPECT_EQ(stored("select SampleSubmitted || ', ' || LRATime || ', ' || DateFinished from tbLabLogbook"
+                     " where RequestNum = 50001"),
+              "2026-03-04 08:15:00, 2026-03-05 13:20:00, 2026-03-06 00:45:00");
+    closeAll();
+}
+
 /// Puts each result window, as it is shown, at the foot of the screen: lower than the host puts it.
 class AtTheFoot : public QObject {
 public:
@@ -398,7 +426,7 @@ TEST_F(Desktop, WindowsUnderAWindowManager) {
     ASSERT_TRUE(tests.waitForFinished(240'000));
     const QString report = tests.readAll();
     EXPECT_EQ(tests.exitCode(), 0) << report.toStdString();
-    EXPECT_THAT(report, Holds("[  PASSED  ] 4 tests"));
+    EXPECT_THAT(report, Holds("[  PASSED  ] 5 tests"));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace ostravel {
@@ -257,12 +258,17 @@ void Driver::reveal(QWidget* control) {
         refuse(control->objectName() + " is hidden or disabled");
 }
 
+QWidget* Driver::uncoveredAt(QWidget* control, QPoint point) {
+    QWidget* hit = control->window()->childAt(control->mapTo(control->window(), point));
+    if (hit != control && !control->isAncestorOf(hit))
+        refuse(control->objectName() + " is covered");
+    return hit;
+}
+
 void Driver::clickAt(QWidget* control, QPoint point, bool twice) {
     const QPointer<QWindow> window = control->window()->windowHandle();
     const QPoint place = control->mapTo(control->window(), point);
-    const QWidget* hit = control->window()->childAt(place);
-    if (hit != control && !control->isAncestorOf(hit))
-        refuse(control->objectName() + " is covered");
+    uncoveredAt(control, point);
 
     if (twice)
         return start([=] { QTest::mouseDClick(window, Qt::LeftButton, {}, place); });
@@ -318,6 +324,25 @@ void Driver::clickAt(const QString& name, QPoint point) {
     QWidget* control = find(name);
     reveal(control);
     clickAt(control, point);
+}
+
+void Driver::doubleClickAt(const QString& name, QPoint point) {
+    QWidget* control = find(name);
+    reveal(control);
+    clickAt(control, point, true);
+}
+
+void Driver::turnWheelAt(const QString& name, QPoint point, int notches) {
+    QWidget* control = find(name);
+    reveal(control);
+    QWidget* hit = uncoveredAt(control, point);
+    // The widget under the pointer gets the wheel first, and Qt hands it on to the parents that it passes.
+    const QPoint global = control->mapToGlobal(point);
+    start([=] {
+        QWheelEvent wheel(hit->mapFromGlobal(global), global, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(hit, &wheel);
+    });
 }
 
 void Driver::choose(const QString& combo, const QString& item) {

@@ -92,6 +92,9 @@ public:
     void clickArrow(const QString& name);
     /// Clicks a control at this point of its own.
     void clickAt(const QString& name, QPoint point);
+    void doubleClickAt(const QString& name, QPoint point);
+    /// Turns the mouse wheel over this point of a control by whole notches, away from the user for a positive count.
+    void turnWheelAt(const QString& name, QPoint point, int notches);
     /// Opens a combo's list and chooses an item.
     void choose(const QString& combo, const QString& item);
     /// Sets a picker from date-time text, without keys.
@@ -132,6 +135,8 @@ private:
     QString describeFront() const;
     QPrintDialog& printDialog() const;
     void reveal(QWidget* control);
+    /// The control's part at this point of its own, unless another control covers it there.
+    QWidget* uncoveredAt(QWidget* control, QPoint point);
     void clickAt(QWidget* control, QPoint point, bool twice = false);
     QWidget* revealCell(const QString& grid, int row, int column, QPoint& centre);
     void forEachPage(const std::function<void(const QString& suffix)>& visit);
