@@ -148,17 +148,8 @@ int whyNoFileBeside(const QString& path) {
     return 0;
 }
 
-/// Why a folder refuses to take a new file, in words, from the error `folderRefusal` that it gave; empty for none.
-QString whyTheFolderTakesNoFile(int folderRefusal) {
-    if (folderRefusal == EROFS)
-        return "the file system that holds them is read-only";
-    if (folderRefusal == EACCES || folderRefusal == EPERM)
-        return "the folder that holds them cannot be written: make it writable for this program";
-    return {};
-}
-
 /// Why a journal that a save cut short left beside the database file `path` keeps the file from being read; empty
-/// when there is no such journal or it is not the cause. SQLite gave `code`.
+/// when there is no such journal or it is not the cause. SQLite gave `code`; the folder `folderRefusal`.
 QString whyTheJournalStays(int code, const QString& path, int folderRefusal) {
     const QString journal = path + "-journal";
     if (Refusal(code & 0xff) == Refusal::Corrupt || !QFileInfo::exists(journal))
@@ -166,19 +157,21 @@ QString whyTheJournalStays(int code, const QString& path, int folderRefusal) {
     const QString file = QDir::toNativeSeparators(path);
     const QString cutShort =
         " the journal " + QDir::toNativeSeparators(journal) + " that a save cut short left beside it";
-    const QString folder = whyTheFolderTakesNoFile(folderRefusal);
-    // SQLite rolls the save back into the file and then removes the journal, which it reads as long as it is there.
-    if (code == SQLITE_IOERR_DELETE && !folder.isEmpty())
+    const bool closedFolder = folderRefusal == EACCES || folderRefusal == EPERM;
+    // SQLite rolls the save back into the file, and then removes the journal, which it reads again while it is there.
+    if (code == SQLITE_IOERR_DELETE && closedFolder)
         return "The database file " + file + " was restored from" + cutShort +
-               ", but the journal could not then be removed, and the file cannot be read while it is there: " + folder +
-               '.';
+               ", but the journal could not then be removed, since the folder that holds them cannot be written. The "
+               "file cannot be opened while the journal is there: make the folder writable for this program.";
     const QString restore = "The database file " + file + " must be restored from" + cutShort + ", but ";
-    if (!folder.isEmpty())
-        return restore + folder + '.';
+    if (folderRefusal == EROFS)
+        return restore + "the file system that holds them is read-only.";
     if (access(QFile::encodeName(path).constData(), W_OK) != 0)
         return restore + "this program may not write the database file.";
     if (access(QFile::encodeName(journal).constData(), W_OK) != 0)
         return restore + "this program may not write the journal.";
+    if (closedFolder)
+        return restore + "the folder that holds them cannot be written: make it writable for this program.";
     return {};
 }
 
