@@ -381,6 +381,9 @@ EmbeddedBackend::EmbeddedBackend(const QString& path, EmptyFile emptyFile)
             refuse("it is a folder, not a database file.");
         if (file.exists())
             refuse("it is a device, a pipe or a socket, not a database file.");
+        if (const QString target = resolvedPath(path); file.isSymLink() && !target.isEmpty())
+            fail(Error::DatabaseFailed, "The database file " + path + " does not exist: it is a link to " + target +
+                                            ", which does not exist.");
         fail(Error::DatabaseFailed, "The database file " + path + " does not exist.");
     }
     if (!emptyFileIsNew && isEmptyFile(path))

@@ -294,7 +294,7 @@ TEST_F(Embedded, AFileEmptiedOrOverwrittenWithTextWhileOpenIsNamedByEveryReadAnd
     }
 }
 
-TEST_F(Embedded, AFileOfZeroBytesOrAFolderIsNoDatabase) {
+TEST_F(Embedded, AFileOfZeroBytesAFolderADeviceOrALinkToNothingIsNoDatabase) {
     const QString empty = folder.filePath("empty.db");
     QFile(empty).open(QIODevice::WriteOnly);
     EXPECT_EQ(refusalToOpen(empty), "Cannot open the database " + empty +
@@ -308,6 +308,12 @@ TEST_F(Embedded, AFileOfZeroBytesOrAFolderIsNoDatabase) {
               "Cannot open the database " + folderPath + ": it is a folder, not a database file.");
     EXPECT_EQ(refusalToOpen("/dev/null"),
               "Cannot open the database /dev/null: it is a device, a pipe or a socket, not a database file.");
+
+    const QString link = folder.filePath("link.db");
+    ASSERT_TRUE(QFile::link(folder.filePath("gone/lab.db"), link));
+    EXPECT_EQ(refusalToOpen(link), "The database file " + link + " does not exist: it is a link to " +
+                                       folder.filePath("gone/lab.db") + ", which does not exist.");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("gone")));
 }
 
 TEST_F(Embedded, AWaitSignThatFailsNeitherLeavesThroughSqliteNorEndsTheWait) {
