@@ -114,24 +114,34 @@ TEST_F(BadDay, ASaveIntoADatabaseFileEmptiedOrOverwrittenWithTextNamesItKeepsThe
         const QString file = folder.filePath(QString(name) + ".db");
         ASSERT_TRUE(QFile::copy(databaseFile, file));
         useDatabase(file);
-        for (const char* button : {"cmdSave", "cmdPrint"}) {
-            openCrossmatch();
-            // In place, as a failed copy or an editor does, so that the path still leads to the file that was opened.
-            QFile overwritten(file);
+        QFile overwritten(file);
+        ASSERT_TRUE(overwritten.open(QIODevice::ReadOnly));
+        const QByteArray database = overwritten.readAll();
+        overwritten.close();
+        // In place, as a failed copy or an editor does, so that the path still leads to the file that was opened.
+        const auto overwrite = [&](const QByteArray& with) {
             ASSERT_TRUE(overwritten.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            overwritten.write(contents);
+            overwritten.write(with);
             overwritten.close();
+        };
+        for (const char* button : {"cmdSave", "cmdPrint"}) {
+            SCOPED_TRACE(button);
+            calls.clear();
+            openCrossmatch();
+            overwrite(contents);
             click(button);
             const QString described = (contents.isEmpty() ? "The database file " : "The file ") + file + cause;
             EXPECT_EQ(dismiss(), notSaved(described + ", so nothing was written. The entries are kept."));
             expectKeptAndUnsaved();
-            closeAll();
             ASSERT_TRUE(overwritten.open(QIODevice::ReadOnly));
             EXPECT_EQ(overwritten.readAll(), contents);
             overwritten.close();
-            // Back as it was, for the other button.
-            ASSERT_TRUE(QFile::remove(file));
-            ASSERT_TRUE(QFile::copy(databaseFile, file));
+            // Once the file is back, the entries that were kept are saved.
+            overwrite(database);
+            saveWith("cmdSave");
+            EXPECT_EQ(loggedIn(file), "1");
+            closeAll();
+            overwrite(database);
             useDatabase(file);
         }
     }
