@@ -187,8 +187,9 @@ TEST_F(Host, ARefusalOnADisplayThatNobodySeesIsOnlyWrittenOutAndTheHostEndsAtOnc
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("This is no database.");
     file.close();
+    // With the X platform but no X display, the program has no display to show windows on.
     for (const QString& platform :
-         {qEnvironmentVariable("QT_QPA_PLATFORM"), QString("offscreen"), QString("minimal")}) {
+         {qEnvironmentVariable("QT_QPA_PLATFORM"), QString("offscreen"), QString("minimal"), QString("xcb")}) {
         SCOPED_TRACE(platform.toStdString());
         QProcessEnvironment environment = environmentFor({{"QT_QPA_PLATFORM", platform}});
         environment.insert("QT_LOGGING_RULES", "default.warning=false");
