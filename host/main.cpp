@@ -109,6 +109,8 @@ void run(const QCommandLineParser& parser) {
     const short panel = numberOption(parser, "panel");
 
     std::optional<QTemporaryDir> settingsFolder;
+    if (parser.isSet("database") && parser.value("database").isEmpty())
+        fail(Error::InvalidCall, "--database takes the name of a file.");
     if (parser.isSet("database"))
         useDatabaseFile(parser.value("database"), settingsFolder);
     else if (ConnSettings().connStr(regServer).empty())

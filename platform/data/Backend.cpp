@@ -41,8 +41,12 @@ DatabaseWait::~DatabaseWait() {
 std::unique_ptr<Backend> openBackend(const DataSource& source) {
     if (source.server.trimmed().isEmpty())
         fail(Error::DatabaseFailed, "No database server is set in the connection settings.");
-    if (source.server.startsWith(EmbeddedBackend::scheme))
-        return std::make_unique<EmbeddedBackend>(source.server.mid(EmbeddedBackend::scheme.size()));
+    if (source.server.startsWith(EmbeddedBackend::scheme)) {
+        const QString path = source.server.mid(EmbeddedBackend::scheme.size());
+        if (path.isEmpty())
+            fail(Error::DatabaseFailed, "No database file is set in the connection settings.");
+        return std::make_unique<EmbeddedBackend>(path);
+    }
     return std::make_unique<OdbcBackend>(source);
 }
 

@@ -83,6 +83,16 @@ TEST(DataSource, ASettingCannotAddToTheConnectionString) {
 
 using Embedded = LabTest;
 
+/// What `action` is refused with; nothing when it goes through.
+QString refusalOf(const std::function<void()>& action) {
+    try {
+        action();
+        return {};
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
 TEST_F(Embedded, RefusesWhatAServerWouldRefuse) {
     const std::pair<const char*, Arguments> faulty[] = {
         {"Lab_NoSuchProcedure", {}},
@@ -116,6 +126,7 @@ TEST_F(Embedded, AWrongPathNeverBecomesADatabase) {
     EXPECT_THROW(Connection::to({"sqlite:" + missing}), Error);
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_THROW(Connection::to({""}), Error);
+    EXPECT_EQ(refusalOf([] { Connection::to({"sqlite:"}); }), "No database file is set in the connection settings.");
 }
 
 TEST_F(Embedded, AWriteByItselfIsTakenForOneHoweverItIsWritten) {
@@ -245,16 +256,6 @@ TEST_F(Embedded, AFileThatCannotLeaveWriteAheadModeSaysWhy) {
     } catch (const Error& error) {
         EXPECT_EQ(QString(error.what()), "Cannot open the database " + file +
                                              ": The disk that holds the database file " + file + " reported an error.");
-    }
-}
-
-/// What `action` is refused with; nothing when it goes through.
-QString refusalOf(const std::function<void()>& action) {
-    try {
-        action();
-        return {};
-    } catch (const Error& error) {
-        return error.what();
     }
 }
 

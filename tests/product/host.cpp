@@ -162,6 +162,7 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
         {{"--database", notes.fileName(), "50001"}, true, "not a database"},
         {{"--database", home.filePath("no/folder.db")}, true, "Cannot create the database"},
         {{"--database", circle}, true, "the links that lead to it go round in a circle"},
+        {{"--database", "", "50001"}, true, "--database takes the name of a file."},
         {{"--panel", "x", "50001"}, true, "whole number"},
         {{"--database", damaged, "50001"}, true, "no such table: tbLabResultHcodes"},
         {{"--nonsense"}, true, "Unknown option"},
