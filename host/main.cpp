@@ -109,6 +109,8 @@ void run(const QCommandLineParser& parser) {
     const short panel = numberOption(parser, "panel");
 
     std::optional<QTemporaryDir> settingsFolder;
+    if (parser.isSet("database") && parser.value("database").isEmpty())
+        fail(Error::InvalidCall, "--database takes the name of a file.");
     if (parser.isSet("database"))
         useDatabaseFile(parser.value("database"), settingsFolder);
     else if (ConnSettings().connStr(regServer).empty())
@@ -149,6 +151,22 @@ QString helpText(const QCommandLineParser& parser, const QString& called) {
     return help;
 }
 
+/// Whether windows on Qt's platform reach a screen that someone may look at. Offscreen and minimal platforms draw where
+/// nobody sees, and a message box there would wait for ever for an answer.
+bool aPersonCanSeeWindows() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           !QStringList{"offscreen", "minimal", "minimalegl"}.contains(QGuiApplication::platformName(),
+                                                                       Qt::CaseInsensitive);
+}
+
+/// Says why the program could not do what it was asked: on the terminal, and where someone may see it, in a box.
+void tellRefusal(const std::exception& error) {
+    std::cerr << "ostravel-host: " << error.what() << std::endl;
+    // Started from a desktop's menu, the program has no terminal that a user would read.
+    if (aPersonCanSeeWindows())
+        showMessage(describe(error), QMessageBox::Critical);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -174,10 +192,7 @@ int main(int argc, char** argv) {
         run(parser);
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "ostravel-host: " << error.what() << '\n';
-        // Started from a desktop's menu, the program has no terminal that a user would read.
-        if (showsWindows)
-            showMessage(describe(error), QMessageBox::Critical);
+        tellRefusal(error);
         return 1;
     }
 }

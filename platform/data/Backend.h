@@ -5,6 +5,7 @@
 #include "platform/data/Recordset.h"
 
 #include <functional>
+#include <memory>
 
 namespace ostravel {
 
@@ -35,13 +36,15 @@ std::function<void(bool waiting)> setDatabaseWaitSign(std::function<void(bool wa
 /// Shows this thread's database wait sign while it lives.
 class DatabaseWait {
 public:
-    DatabaseWait();
+    /// Neither throws: a sign that fails is left unshown, and the wait goes on.
+    DatabaseWait() noexcept;
     ~DatabaseWait();
     DatabaseWait(const DatabaseWait&) = delete;
     DatabaseWait& operator=(const DatabaseWait&) = delete;
 
 private:
-    const std::function<void(bool)> sign;
+    /// Until it is hidden again; none where it could not be shown.
+    std::shared_ptr<const std::function<void(bool)>> sign;
 };
 
 /// A server of "sqlite:PATH" is an embedded database; any other is a SQL Server.

@@ -13,8 +13,10 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -146,20 +148,64 @@ int whyNoFileBeside(const QString& path) {
     return 0;
 }
 
-/// Why SQLite could not read the database file `path`, in words, where the words of SQLite (`text`) do not say it.
-QString whyNotRead(Refusal refusal, const QString& path, int folderRefusal, const QString& text) {
+/// Why a journal that a save cut short left beside the database file `path` keeps the file from being read; empty
+/// when there is no such journal or it is not the cause. SQLite gave `code`; the folder `folderRefusal`.
+QString whyTheJournalStays(int code, const QString& path, int folderRefusal) {
+    const QString journal = path + "-journal";
+    if (Refusal(code & 0xff) == Refusal::Corrupt || !QFileInfo::exists(journal))
+        return {};
     const QString file = QDir::toNativeSeparators(path);
-    // A journal that a save cut short must be rolled back into the file, and then removed, before the file is read.
-    if (const QString journal = path + "-journal"; refusal != Refusal::Corrupt && QFileInfo::exists(journal)) {
-        const QString restore = "The database file " + file + " must be restored from the journal " +
-                                QDir::toNativeSeparators(journal) + " that a save cut short left beside it, but ";
-        if (folderRefusal == EROFS)
-            return restore + "the file system that holds them is read-only.";
-        if (folderRefusal == EACCES || folderRefusal == EPERM)
-            return restore + "the folder that holds them cannot be written: make it writable for this program.";
-        if (access(QFile::encodeName(path).constData(), W_OK) != 0)
-            return restore + "this program may not write the database file.";
+    const QString cutShort =
+        " the journal " + QDir::toNativeSeparators(journal) + " that a save cut short left beside it";
+    const bool closedFolder = folderRefusal == EACCES || folderRefusal == EPERM;
+    // SQLite rolls the save back into the file, and then removes the journal, which it reads again while it is there.
+    if (code == SQLITE_IOERR_DELETE && closedFolder)
+        return "The database file " + file + " was restored from" + cutShort +
+               ", but the journal could not then be removed, since the folder that holds them cannot be written. The "
+               "file cannot be opened while the journal is there: make the folder writable for this program.";
+    const QString restore = "The database file " + file + " must be restored from" + cutShort + ", but ";
+    if (folderRefusal == EROFS)
+        return restore + "the file system that holds them is read-only.";
+    if (access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return restore + "this program may not write the database file.";
+    if (access(QFile::encodeName(journal).constData(), W_OK) != 0)
+        return restore + "this program may not write the journal.";
+    if (closedFolder)
+        return restore + "the folder that holds them cannot be written: make it writable for this program.";
+    return {};
+}
+
+/// Why no file can be made at `path`, in words; empty when one can.
+QString whyNoFileCanBeMadeAt(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    switch (const int refusal = whyNoFileBeside(path)) {
+    case 0:
+        return {};
+    case ENOENT:
+    case ENOTDIR: {
+        QFileInfo nearest(folder);
+        while (!nearest.exists() && !nearest.isRoot())
+            nearest.setFile(nearest.absolutePath());
+        if (!nearest.isDir())
+            return QDir::toNativeSeparators(nearest.absoluteFilePath()) + ", on the way to it, is a file, not a folder";
+        return "the folder " + QDir::toNativeSeparators(folder) + " does not exist";
     }
+    case EACCES:
+    case EPERM:
+        return "this program may not make files in the folder " + QDir::toNativeSeparators(folder);
+    case EROFS:
+        return "the file system that holds the folder " + QDir::toNativeSeparators(folder) + " is read-only";
+    default:
+        return QDir::toNativeSeparators(folder) + ": " + QString::fromLocal8Bit(strerror(refusal));
+    }
+}
+
+/// Why SQLite could not read the database file `path`, in words, where the words of SQLite (`text`) do not say it.
+QString whyNotRead(int code, const QString& path, int folderRefusal, const QString& text) {
+    const QString file = QDir::toNativeSeparators(path);
+    if (const QString journal = whyTheJournalStays(code, path, folderRefusal); !journal.isEmpty())
+        return journal;
+    const auto refusal = Refusal(code & 0xff);
     switch (refusal) {
     case Refusal::Corrupt:
         return "The database file " + file + " is damaged.";
@@ -194,7 +240,7 @@ QString whyNotRead(Refusal refusal, const QString& path, int folderRefusal, cons
                              refusal == Refusal::Permission;
     const int folderRefusal = fromTheDisk ? whyNoFileBeside(path) : 0;
     if (!writing)
-        fail(Error::DatabaseFailed, whyNotRead(refusal, path, folderRefusal, text));
+        fail(Error::DatabaseFailed, whyNotRead(code, path, folderRefusal, text));
     if (passedFileSizeLimit && (refusal == Refusal::IoError || refusal == Refusal::Full))
         refuseWrite("The database file " + file +
                     " would grow past the size that this program may write (its file-size limit)");
@@ -216,9 +262,18 @@ QString whyNotRead(Refusal refusal, const QString& path, int folderRefusal, cons
         refuseWrite("This program may not write the database file " + file);
     case Refusal::Corrupt:
         refuseWrite("The database file " + file + " is damaged");
+    case Refusal::NotADatabase:
+        refuseWrite("The file " + file + " is not a database");
     default:
         fail(Error::DatabaseFailed, text);
     }
+}
+
+/// Whether `path` leads to a file of zero bytes, which SQLite would take for a database without tables, and would
+/// make into one with the first write.
+bool isEmptyFile(const QString& path) {
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
 }
 
 /// The first folder on the way to `path` that this program may not enter; empty when there is none.
@@ -260,7 +315,7 @@ QString driverSqliteSourceId(const QSqlDatabase& database) {
 
 /// Notes, as SQLite prepares a statement of the cache, whether it inserts, updates or deletes rows of the file.
 /// `changesRows` leads to the flag of the statement being prepared, if any.
-int noteRowChange(void* changesRows, int action, const char*, const char*, const char* database, const char*) {
+int noteRowChange(void* changesRows, int action, const char*, const char*, const char* database, const char*) noexcept {
     bool* const flag = *static_cast<bool**>(changesRows);
     if (flag && (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) &&
         qstrcmp(database, "temp") != 0)
@@ -310,16 +365,30 @@ struct EmbeddedBackend::Database : QSqlDatabase {
 
 EmbeddedBackend::~EmbeddedBackend() = default;
 
-EmbeddedBackend::EmbeddedBackend(const QString& path) {
+EmbeddedBackend::EmbeddedBackend(const QString& path) : EmbeddedBackend(path, EmptyFile::Refused) {}
+
+EmbeddedBackend::EmbeddedBackend(const QString& path, EmptyFile emptyFile)
+    : emptyFileIsNew(emptyFile == EmptyFile::MadeAnew) {
     if (!QSqlDatabase::isDriverAvailable("QSQLITE"))
         fail(Error::DatabaseFailed, "Qt's SQLite driver is not installed.");
-    if (!QFileInfo(path).isFile()) {
+    const auto refuse = [&](const QString& reason) {
+        fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + reason);
+    };
+    if (const QFileInfo file(path); !file.isFile()) {
         if (const QString closed = closedFolderOnTheWayTo(path); !closed.isEmpty())
-            fail(Error::DatabaseFailed, "Cannot open the database " + path +
-                                            ": this program may not enter the folder " + closed +
-                                            ", which leads to it.");
+            refuse("this program may not enter the folder " + closed + ", which leads to it.");
+        if (file.isDir())
+            refuse("it is a folder, not a database file.");
+        if (file.exists())
+            refuse("it is a device, a pipe or a socket, not a database file.");
+        if (const QString target = resolvedPath(path); file.isSymLink() && !target.isEmpty())
+            fail(Error::DatabaseFailed, "The database file " + path + " does not exist: it is a link to " + target +
+                                            ", which does not exist.");
         fail(Error::DatabaseFailed, "The database file " + path + " does not exist.");
     }
+    if (!emptyFileIsNew && isEmptyFile(path))
+        refuse("the file is empty (0 bytes). An empty file is not a laboratory database, and this program leaves it as "
+               "it is.");
     database = std::make_unique<Database>();
     database->setDatabaseName(QFileInfo(path).absoluteFilePath());
     try {
@@ -384,6 +453,8 @@ bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths
     const QString target = resolvedPath(path);
     if (target.isEmpty())
         cannotCreate("the links that lead to it go round in a circle");
+    if (const QString refusal = whyNoFileCanBeMadeAt(target); !refusal.isEmpty())
+        cannotCreate(QFileInfo(path).isSymLink() ? "it is a link to " + target + ", but " + refusal : refusal);
     // A program killed while it made the file leaves its draft behind, which the next one clears.
     std::optional<CreationLock> lock;
     try {
@@ -409,7 +480,7 @@ bool EmbeddedBackend::create(const QString& path, const QStringList& scriptPaths
         cannotCreate(file.errorString());
     file.close();
     try {
-        EmbeddedBackend backend(draft);
+        EmbeddedBackend backend(draft, EmptyFile::MadeAnew);
         backend.begin();
         for (const QString& scriptPath : scriptPaths) {
             try {
@@ -471,6 +542,23 @@ void EmbeddedBackend::requireOpenedFile() const {
     if (const auto now = FileIdentity::of(database->databaseName()); !now || now != opened)
         refuseWrite("The database file " + QDir::toNativeSeparators(database->databaseName()) +
                     " was moved, deleted or replaced while it was open");
+    requireContents(true);
+}
+
+void EmbeddedBackend::requireContents(bool writing) const {
+    // A failed copy or a full disk leaves such a file, which SQLite would read as a database without tables.
+    if (emptyFileIsNew || !isEmptyFile(database->databaseName()))
+        return;
+    const QString emptied = "The database file " + QDir::toNativeSeparators(database->databaseName()) +
+                            " has become empty (0 bytes) and holds no laboratory database";
+    if (writing)
+        refuseWrite(emptied);
+    fail(Error::DatabaseFailed, emptied + '.');
+}
+
+void EmbeddedBackend::refuse(const QSqlError& error, bool writing, bool passedFileSizeLimit) const {
+    requireContents(writing);
+    failWith(error, database->databaseName(), writing, passedFileSizeLimit);
 }
 
 void EmbeddedBackend::begin() {
@@ -527,19 +615,25 @@ Recordset EmbeddedBackend::run(const SqlScript& script, const QVariantList& argu
     return selected;
 }
 
-int EmbeddedBackend::waitForLock(void* backend, int /*attempt*/) {
+int EmbeddedBackend::waitForLock(void* backend, int /*attempt*/) noexcept {
     // Shows the wait sign from the first retry until the statement ends, whether it waits for a commit or for readers.
     // The limit counts from there too: SQLite begins its count of attempts anew each time that the statement meets the
     // lock again, as when it has read the tables before it runs.
-    auto& self = *static_cast<EmbeddedBackend*>(backend);
-    if (!self.lockWait) {
-        self.lockWait.emplace();
-        self.lockWaitBegan = std::chrono::steady_clock::now();
-    }
-    if (std::chrono::steady_clock::now() - self.lockWaitBegan >= busyTimeout)
+    // Nothing may leave through SQLite, which would be left holding its locks halfway through a statement: what cannot
+    // wait gives up, and the statement fails as busy.
+    try {
+        auto& self = *static_cast<EmbeddedBackend*>(backend);
+        if (!self.lockWait) {
+            self.lockWait.emplace();
+            self.lockWaitBegan = std::chrono::steady_clock::now();
+        }
+        if (std::chrono::steady_clock::now() - self.lockWaitBegan >= busyTimeout)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return 1;
+    } catch (...) {
         return 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return 1;
+    }
 }
 
 EmbeddedBackend::Statement& EmbeddedBackend::prepare(const QString& sql) {
@@ -555,7 +649,7 @@ EmbeddedBackend::Statement& EmbeddedBackend::prepare(const QString& sql) {
         lockWait.reset();
         const QSqlError error = statement.query.lastError();
         database->prepared.erase(entry);
-        failWith(error, database->databaseName(), inTransaction, false);
+        refuse(error, inTransaction, false);
     }
     return statement;
 }
@@ -573,7 +667,7 @@ Recordset EmbeddedBackend::run(const QString& sql, const QVariantList& arguments
     if (const QSqlError error = query.lastError(); error.isValid()) {
         const bool writing = inTransaction || statement.changesRows;
         database->prepared.erase(sql);
-        failWith(error, database->databaseName(), writing, fileSizeLimit.takeSignal());
+        refuse(error, writing, fileSizeLimit.takeSignal());
     }
     query.finish();
     return rows;

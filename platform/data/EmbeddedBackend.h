@@ -7,6 +7,8 @@
 #include <chrono>
 #include <functional>
 
+class QSqlError;
+
 namespace ostravel {
 
 struct SqlScript;
@@ -45,10 +47,18 @@ public:
     void rollback() override;
 
 private:
+    /// Whether a file of zero bytes is the new file that `create` makes, or is refused as no database.
+    enum class EmptyFile { Refused, MadeAnew };
+    EmbeddedBackend(const QString& path, EmptyFile emptyFile);
+
     void useRollbackJournal(const QString& path);
     Recordset inTransactionOfItsOwn(const std::function<Recordset()>& write);
     /// Fails unless the path still leads to the file that was opened.
     void requireOpenedFile() const;
+    /// Fails unless the file still holds more than nothing: `writing` tells a write, whose refusal keeps the entries.
+    void requireContents(bool writing) const;
+    /// Fails for a statement that SQLite refused with `error`, in words that say why.
+    [[noreturn]] void refuse(const QSqlError& error, bool writing, bool passedFileSizeLimit) const;
     Recordset run(const SqlScript& script, const QVariantList& arguments);
     Recordset run(const QString& sql, const QVariantList& arguments = {});
 
@@ -60,7 +70,7 @@ private:
     /// The statement of `sql`, prepared once.
     Statement& prepare(const QString& sql);
     /// SQLite's busy handler: retries for as long as a save may wait, under the wait sign.
-    static int waitForLock(void* backend, int attempt);
+    static int waitForLock(void* backend, int attempt) noexcept;
 
     struct Database;
     std::unique_ptr<Database> database;
@@ -74,6 +84,7 @@ private:
         QString canonicalPath;
     };
     std::optional<FileIdentity> opened;
+    const bool emptyFileIsNew;
     /// Where the authorizer notes whether the statement being prepared changes rows; none between prepares.
     bool* rowChangesOfPrepared = nullptr;
     bool inTransaction = false;

@@ -51,8 +51,14 @@ void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
 }
 
 bool hasDisplay() {
-    return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
-                                qEnvironmentVariableIsEmpty);
+    // Qt tries the platforms that QT_QPA_PLATFORM names, in turn, and ends the whole program where none starts. An X
+    // display is found only by its name.
+    const QStringList platforms = qEnvironmentVariable("QT_QPA_PLATFORM").split(';', Qt::SkipEmptyParts);
+    if (platforms.isEmpty())
+        return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return std::ranges::any_of(platforms, [](const QString& platform) {
+        return platform.section(':', 0, 0) != "xcb" || !qEnvironmentVariableIsEmpty("DISPLAY");
+    });
 }
 
 void requireWindows() {

@@ -8,6 +8,7 @@
 
 #include <clocale>
 #include <sqlite3.h>
+#include <thread>
 
 namespace ostravel {
 namespace {
@@ -82,6 +83,16 @@ TEST(DataSource, ASettingCannotAddToTheConnectionString) {
 
 using Embedded = LabTest;
 
+/// What `action` is refused with; nothing when it goes through.
+QString refusalOf(const std::function<void()>& action) {
+    try {
+        action();
+        return {};
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
 TEST_F(Embedded, RefusesWhatAServerWouldRefuse) {
     const std::pair<const char*, Arguments> faulty[] = {
         {"Lab_NoSuchProcedure", {}},
@@ -115,6 +126,7 @@ TEST_F(Embedded, AWrongPathNeverBecomesADatabase) {
     EXPECT_THROW(Connection::to({"sqlite:" + missing}), Error);
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_THROW(Connection::to({""}), Error);
+    EXPECT_EQ(refusalOf([] { Connection::to({"sqlite:"}); }), "No database file is set in the connection settings.");
 }
 
 TEST_F(Embedded, AWriteByItselfIsTakenForOneHoweverItIsWritten) {
@@ -244,6 +256,95 @@ TEST_F(Embedded, AFileThatCannotLeaveWriteAheadModeSaysWhy) {
     } catch (const Error& error) {
         EXPECT_EQ(QString(error.what()), "Cannot open the database " + file +
                                              ": The disk that holds the database file " + file + " reported an error.");
+    }
+}
+
+TEST_F(Embedded, AFileEmptiedOrOverwrittenWithTextWhileOpenIsNamedByEveryReadAndWriteAndLeftAsItIs) {
+    const QString kept = " so nothing was written. The entries are kept.";
+    const std::tuple<const char*, QByteArray, QString, QString> cases[] = {
+        {"emptied", "", "The database file %1 has become empty (0 bytes) and holds no laboratory database.",
+         "The database file %1 has become empty (0 bytes) and holds no laboratory database," + kept},
+        {"text", "Minutes of the ward meeting.\n", "The file %1 is not a database.",
+         "The file %1 is not a database," + kept},
+        {"long text", QByteArray(8192, 'x'), "The file %1 is not a database.", "The file %1 is not a database," + kept},
+    };
+    for (const auto& [name, contents, readRefusal, writeRefusal] : cases) {
+        SCOPED_TRACE(name);
+        const QString file = folder.filePath(QString(name) + ".db");
+        ASSERT_TRUE(QFile::copy(databaseFile, file));
+        EmbeddedBackend backend(file);
+        const QString read = "select count(*) from tbLabLogbook";
+        backend.query(read, {});
+        // In place, as a failed copy or an editor does, so that the path still leads to the file that was opened.
+        QFile overwritten(file);
+        ASSERT_TRUE(overwritten.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        overwritten.write(contents);
+        overwritten.close();
+
+        EXPECT_EQ(refusalOf([&] { backend.query(read, {}); }), readRefusal.arg(file));
+        EXPECT_EQ(refusalOf([&] { backend.begin(); }), writeRefusal.arg(file));
+        // A write that SQLite cannot even prepare, since the file has no tables, is refused before it is known as one.
+        EXPECT_THAT(refusalOf([&] { backend.query("update tbLabLogbook set PerformCode = PerformCode", {}); }),
+                    testing::AnyOf(readRefusal.arg(file), writeRefusal.arg(file)));
+        EXPECT_EQ(refusalOf([&] {
+                      backend.call("Lab_SaveDump_ResultSummary", {"50001", "text"});
+                  }),
+                  writeRefusal.arg(file));
+        ASSERT_TRUE(overwritten.open(QIODevice::ReadOnly));
+        EXPECT_EQ(overwritten.readAll(), contents);
+    }
+}
+
+TEST_F(Embedded, AFileOfZeroBytesAFolderADeviceOrALinkToNothingIsNoDatabase) {
+    const QString empty = folder.filePath("empty.db");
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_EQ(refusalToOpen(empty), "Cannot open the database " + empty +
+                                        ": the file is empty (0 bytes). An empty file is not a laboratory database, "
+                                        "and this program leaves it as it is.");
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+
+    const QString folderPath = folder.filePath("folder.db");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.db"));
+    EXPECT_EQ(refusalToOpen(folderPath),
+              "Cannot open the database " + folderPath + ": it is a folder, not a database file.");
+    EXPECT_EQ(refusalToOpen("/dev/null"),
+              "Cannot open the database /dev/null: it is a device, a pipe or a socket, not a database file.");
+
+    const QString link = folder.filePath("link.db");
+    ASSERT_TRUE(QFile::link(folder.filePath("gone/lab.db"), link));
+    EXPECT_EQ(refusalToOpen(link), "The database file " + link + " does not exist: it is a link to " +
+                                       folder.filePath("gone/lab.db") + ", which does not exist.");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("gone")));
+}
+
+TEST_F(Embedded, AWaitSignThatFailsNeitherLeavesThroughSqliteNorEndsTheWait) {
+    using namespace std::chrono_literals;
+    for (const bool failsAsShown : {true, false}) {
+        SCOPED_TRACE(failsAsShown ? "shown" : "hidden");
+        QList<bool> signs;
+        const auto wired = setDatabaseWaitSign([&](bool waiting) {
+            signs << waiting;
+            if (waiting == failsAsShown)
+                throw std::runtime_error("The sign failed.");
+        });
+        const QString file = folder.filePath(failsAsShown ? "shown.db" : "hidden.db");
+        ASSERT_TRUE(QFile::copy(databaseFile, file));
+        EmbeddedBackend backend(file);
+        OtherConnection otherProgram(file);
+        otherProgram.run("BEGIN EXCLUSIVE");
+        const auto began = std::chrono::steady_clock::now();
+        std::thread lettingGo([&] {
+            std::this_thread::sleep_for(300ms);
+            otherProgram.run("COMMIT");
+        });
+        EXPECT_EQ(refusalOf([&] { backend.query("select count(*) from tbLabLogbook", {}); }), "");
+        EXPECT_GE(std::chrono::steady_clock::now() - began, 300ms);
+        lettingGo.join();
+        EXPECT_EQ(signs, (failsAsShown ? QList<bool>{true} : QList<bool>{true, false}));
+        // The file is free again, and whole.
+        EXPECT_EQ(refusalOf([&] { backend.query("update tbLabLogbook set PerformCode = PerformCode", {}); }), "");
+        EXPECT_EQ(backend.query("pragma integrity_check", {}).texts(0), QStringList{"ok"});
+        setDatabaseWaitSign(wired);
     }
 }
 

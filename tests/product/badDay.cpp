@@ -104,6 +104,49 @@ TEST_F(BadDay, ASaveIntoADatabaseFileThatWasMovedDeletedOrReplacedFailsAndKeepsT
     }
 }
 
+TEST_F(BadDay, ASaveIntoADatabaseFileEmptiedOrOverwrittenWithTextNamesItKeepsTheEntriesAndLeavesTheFileAsItIs) {
+    const std::tuple<const char*, QByteArray, QString> cases[] = {
+        {"emptied", "", " has become empty (0 bytes) and holds no laboratory database"},
+        {"text", "Shift handover: call the ward about 80001.\n", " is not a database"},
+    };
+    for (const auto& [name, contents, cause] : cases) {
+        SCOPED_TRACE(name);
+        const QString file = folder.filePath(QString(name) + ".db");
+        ASSERT_TRUE(QFile::copy(databaseFile, file));
+        useDatabase(file);
+        QFile overwritten(file);
+        ASSERT_TRUE(overwritten.open(QIODevice::ReadOnly));
+        const QByteArray database = overwritten.readAll();
+        overwritten.close();
+        // In place, as a failed copy or an editor does, so that the path still leads to the file that was opened.
+        const auto overwrite = [&](const QByteArray& with) {
+            ASSERT_TRUE(overwritten.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            overwritten.write(with);
+            overwritten.close();
+        };
+        for (const char* button : {"cmdSave", "cmdPrint"}) {
+            SCOPED_TRACE(button);
+            calls.clear();
+            openCrossmatch();
+            overwrite(contents);
+            click(button);
+            const QString described = (contents.isEmpty() ? "The database file " : "The file ") + file + cause;
+            EXPECT_EQ(dismiss(), notSaved(described + ", so nothing was written. The entries are kept."));
+            expectKeptAndUnsaved();
+            ASSERT_TRUE(overwritten.open(QIODevice::ReadOnly));
+            EXPECT_EQ(overwritten.readAll(), contents);
+            overwritten.close();
+            // Once the file is back, the entries that were kept are saved.
+            overwrite(database);
+            saveWith("cmdSave");
+            EXPECT_EQ(loggedIn(file), "1");
+            closeAll();
+            overwrite(database);
+            useDatabase(file);
+        }
+    }
+}
+
 TEST_F(BadDay, ASaveWhoseJournalWasDeletedFailsAndKeepsTheEntries) {
     openCrossmatch();
     calls.beforeCall = [&] {

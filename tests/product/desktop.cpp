@@ -1,5 +1,6 @@
 #include "ScreenPointer.h"
 #include "support/LabTest.h"
+#include "support/XServer.h"
 
 #include "common/frmRemarksInput.h"
 #include "core/ResultWindow.h"
@@ -378,13 +379,11 @@ TEST_F(OnADesktop, WaitsForAnotherProgramShowTheHourglassOnTheScreen) {
 class Desktop : public testing::Test {
 protected:
     ~Desktop() override {
-        for (QProcess* process : {&windowManager, &server}) {
-            process->kill();
-            process->waitForFinished();
-        }
+        windowManager.kill();
+        windowManager.waitForFinished();
     }
 
-    QProcess server;
+    std::optional<XServer> server;
     QProcess windowManager;
     const QTemporaryDir noCursorThemes;
 };
@@ -394,10 +393,8 @@ TEST_F(Desktop, WindowsUnderAWindowManager) {
         if (QStandardPaths::findExecutable(program).isEmpty())
             GTEST_SKIP() << program << " is not installed";
 
-    const QString screen = QString("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForReadyRead(10'000));
-    const QString display = ':' + QString(server.readAllStandardOutput()).trimmed();
+    const QString display = server.emplace(screenSize).display();
+    ASSERT_FALSE(display.isEmpty());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     windowManager.setProcessEnvironment(environment);

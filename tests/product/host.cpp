@@ -3,6 +3,7 @@
 #include "server/errorOf.h"
 #include "support/HostProgram.h"
 #include "support/LabTest.h"
+#include "support/XServer.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -25,21 +26,38 @@ namespace {
 
 class Host : public testing::Test {
 protected:
-    void start(QProcess& host, const QStringList& arguments, bool withDisplay) {
+    /// The variables that name where the host shows its windows: none for a host without a display.
+    using Display = std::map<QString, QString>;
+
+    /// An X server's, as on a workstation; none where no X server can be started.
+    Display seen() {
+        if (!xServer)
+            xServer.emplace(QSize(1024, 768));
+        if (xServer->display().isEmpty())
+            return {};
+        return {{"DISPLAY", xServer->display()}, {"QT_QPA_PLATFORM", "xcb"}};
+    }
+
+    QProcessEnvironment environmentFor(const Display& display) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
         environment.insert("XDG_DATA_HOME", home.filePath("data"));
         environment.insert("TMPDIR", temporary.path());
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            if (!withDisplay)
-                environment.remove(name);
-        startHost(host, arguments, environment, messageFile());
+            environment.remove(name);
+        for (const auto& [name, value] : display)
+            environment.insert(name, value);
+        return environment;
+    }
+
+    void start(QProcess& host, const QStringList& arguments, const Display& display) {
+        startHost(host, arguments, environmentFor(display), messageFile());
     }
 
     /// Returns the exit code.
-    int run(const QStringList& arguments, bool withDisplay = true) {
+    int run(const QStringList& arguments, const Display& display = {}) {
         QProcess host;
-        start(host, arguments, withDisplay);
+        start(host, arguments, display);
         EXPECT_TRUE(host.waitForFinished());
         output = host.readAllStandardOutput();
         errors = host.readAllStandardError();
@@ -60,7 +78,7 @@ protected:
     }
 
     QProcess& startMaking(QProcess& host) {
-        start(host, {"--database", database(), "--list"}, false);
+        start(host, {"--database", database(), "--list"}, {});
         return host;
     }
 
@@ -101,6 +119,7 @@ protected:
         return said;
     }
 
+    std::optional<XServer> xServer;
     QTemporaryDir home;
     const QDir made{home.filePath("made")};
     /// The hosts' temporary folder, which they leave as they found it.
@@ -112,12 +131,12 @@ protected:
 };
 
 TEST_F(Host, ListsTheDemonstrationRequestsAndStoresNoSettings) {
-    ASSERT_EQ(run({"--list"}, false), 0);
+    ASSERT_EQ(run({"--list"}), 0);
     EXPECT_THAT(output, Holds("50001\tH\tU\t501\tRoutine Urinalysis\n"));
     EXPECT_TRUE(QFile::exists(home.filePath("data/ostravel/demonstration.db")));
     EXPECT_FALSE(QFile::exists(home.filePath("config")));
 
-    ASSERT_EQ(run({"--help"}, false), 0);
+    ASSERT_EQ(run({"--help"}), 0);
     EXPECT_TRUE(output.startsWith("Usage: ostravel-host [options] [REQUEST]\n")) << output.toStdString();
     EXPECT_THAT(output, Holds("--no-verify-right"));
 }
@@ -143,19 +162,55 @@ TEST_F(Host, SaysInOneLineWhatIsWrong) {
         {{"--database", notes.fileName(), "50001"}, true, "not a database"},
         {{"--database", home.filePath("no/folder.db")}, true, "Cannot create the database"},
         {{"--database", circle}, true, "the links that lead to it go round in a circle"},
+        {{"--database", "", "50001"}, true, "--database takes the name of a file."},
         {{"--panel", "x", "50001"}, true, "whole number"},
         {{"--database", damaged, "50001"}, true, "no such table: tbLabResultHcodes"},
         {{"--nonsense"}, true, "Unknown option"},
         {{"50001"}, false, "there is no display"},
     };
+    const Display display = seen();
     for (const auto& [arguments, withDisplay, message] : cases) {
-        EXPECT_EQ(run(arguments, withDisplay), 1);
+        EXPECT_EQ(run(arguments, withDisplay ? display : Display{}), 1);
         EXPECT_THAT(errors, Holds(message));
         EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
         // Started from a desktop's menu, it has no terminal that anybody reads.
-        EXPECT_EQ(messages, withDisplay ? "Ostravel\n" + errors.sliced(QString("ostravel-host: ").size()) : "");
+        const bool shown = withDisplay && !display.empty();
+        EXPECT_EQ(messages, shown ? "Ostravel\n" + errors.sliced(QString("ostravel-host: ").size()) : "");
     }
     EXPECT_EQ(notes.size(), 47);
+    if (display.empty())
+        GTEST_SKIP() << "No X server could be started, so no message box was seen";
+}
+
+TEST_F(Host, ARefusalOnADisplayThatNobodySeesIsOnlyWrittenOutAndTheHostEndsAtOnce) {
+    const QString notes = home.filePath("notes.db");
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("This is no database.");
+    file.close();
+    // With the X platform but no X display, the program has no display to show windows on.
+    for (const QString& platform :
+         {qEnvironmentVariable("QT_QPA_PLATFORM"), QString("offscreen"), QString("minimal"), QString("xcb")}) {
+        SCOPED_TRACE(platform.toStdString());
+        QProcessEnvironment environment = environmentFor({{"QT_QPA_PLATFORM", platform}});
+        environment.insert("QT_LOGGING_RULES", "default.warning=false");
+        // Nothing answers a message box that it might show.
+        QProcess host;
+        host.setProcessEnvironment(environment);
+        QElapsedTimer took;
+        took.start();
+        host.start(QCoreApplication::applicationDirPath() + "/ostravel-host", {"--database", notes, "50001"});
+        const bool ended = host.waitForFinished(10'000);
+        if (!ended) {
+            host.kill();
+            host.waitForFinished();
+        }
+        ASSERT_TRUE(ended);
+        EXPECT_LT(took.elapsed(), 5'000);
+        EXPECT_EQ(host.exitCode(), 1);
+        EXPECT_EQ(QString(host.readAllStandardError()),
+                  "ostravel-host: Cannot open the database " + notes + ": The file " + notes + " is not a database.\n");
+    }
 }
 
 TEST_F(Host, ADemonstrationDatabaseCutShortLeavesNothingAfterTheNextStart) {
@@ -176,7 +231,7 @@ TEST_F(Host, ADemonstrationDatabaseCutShortLeavesNothingAfterTheNextStart) {
     ASSERT_TRUE(killed);
     ASSERT_THAT(files(), testing::Not(IsEmpty()));
 
-    ASSERT_EQ(run({"--database", database(), "--list"}, false), 0);
+    ASSERT_EQ(run({"--database", database(), "--list"}), 0);
     EXPECT_THAT(output, Holds("50001\tH\tU\t501\tRoutine Urinalysis\n"));
     EXPECT_THAT(files(), ElementsAre("lab.db"));
     EXPECT_THAT(leftInTemporary(), IsEmpty());
@@ -209,7 +264,7 @@ TEST_F(Host, HostsStartedTogetherThroughLinksAndTheTargetAllOpenTheOneThatIsMade
             SCOPED_TRACE(path.toStdString());
             QFile::remove(database());
             QProcess throughLink;
-            start(throughLink, {"--database", path, "--list"}, false);
+            start(throughLink, {"--database", path, "--list"}, {});
             QProcess direct;
             startMaking(direct);
             expectOpened(throughLink);
@@ -274,7 +329,7 @@ TEST_F(Host, ALockFileLeftByAProgramThatHasGoneIsTakenOverAtOnce) {
         lock.close();
         QElapsedTimer waited;
         waited.start();
-        ASSERT_EQ(run({"--database", database(), "--list"}, false), 0);
+        ASSERT_EQ(run({"--database", database(), "--list"}), 0);
         EXPECT_EQ(errors, "");
         EXPECT_LT(waited.elapsed(), 10'000);
         EXPECT_THAT(files(), ElementsAre("lab.db"));
@@ -461,6 +516,12 @@ void becomeNobody() {
         _exit(127);
 }
 
+QByteArray contents(const QString& file) {
+    QFile read(file);
+    EXPECT_TRUE(read.open(QIODevice::ReadOnly)) << file.toStdString();
+    return read.readAll();
+}
+
 /// A database file as a save that was cut short leaves it: with the journal of the save beside it.
 void leaveCutShort(const QString& file) {
     const QString saving = file + ".saving";
@@ -541,8 +602,17 @@ TEST_F(Host, ARefusalAtTheStartNamesItsCauseAndTheFile) {
              QFile::setPermissions(file + "-journal", everybody);
              QFile::setPermissions(home.filePath("hot-folder"), readOnly);
          },
-         "Cannot open the database %1: " + restore(at("hot-folder")) +
-             "the folder that holds them cannot be written: make it writable for this program."},
+         "Cannot open the database %1: The database file %1 was restored from the journal %1-journal that a save cut "
+         "short left beside it, but the journal could not then be removed, since the folder that holds them cannot be "
+         "written. The file cannot be opened while the journal is there: make the folder writable for this program."},
+        {"hot-journal",
+         [&](const QString& file) {
+             QFile::remove(file);
+             leaveCutShort(file);
+             QFile::setPermissions(file, everybody);
+             QFile::setPermissions(file + "-journal", QFile::ReadOwner | QFile::ReadOther);
+         },
+         "Cannot open the database %1: " + restore(at("hot-journal")) + "this program may not write the journal."},
         {"hot-file",
          [&](const QString& file) {
              QFile::remove(file);
@@ -551,30 +621,57 @@ TEST_F(Host, ARefusalAtTheStartNamesItsCauseAndTheFile) {
              QFile::setPermissions(file + "-journal", everybody);
          },
          "Cannot open the database %1: " + restore(at("hot-file")) + "this program may not write the database file."},
+        {"folder",
+         [](const QString& file) {
+             QFile::remove(file);
+             QDir().mkdir(file);
+         },
+         "Cannot open the database %1: it is a folder, not a database file."},
+        // As a failed copy or a full disk leaves it.
+        {"empty", [](const QString& file) { QFile(file).resize(0); },
+         "Cannot open the database %1: the file is empty (0 bytes). An empty file is not a laboratory database, and "
+         "this program leaves it as it is."},
+        {"link",
+         [&](const QString& file) {
+             QFile::remove(file);
+             QFile::link(home.filePath("link/gone/lab.db"), file);
+         },
+         "Cannot create the database %1: it is a link to " + home.filePath("link/gone/lab.db") + ", but the folder " +
+             home.filePath("link/gone") + " does not exist"},
     };
+    QByteArray refusedHotFolder;
     for (const auto& [name, mishap, refusal] : cases) {
         SCOPED_TRACE(name);
         const QString file = makeIn(name);
         mishap(file);
         const QDir folder(home.filePath(name));
-        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden);
+        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const bool restoredHere = QString(name) == "hot-folder";
+        const QByteArray cutShort = restoredHere ? contents(file) : QByteArray();
         QProcess host;
         host.setChildProcessModifier(becomeNobody);
-        start(host, {"--database", file, "--list"}, false);
+        start(host, {"--database", file, "--list"}, {});
         ASSERT_TRUE(host.waitForFinished());
         EXPECT_EQ(host.exitCode(), 1);
         EXPECT_EQ(QString(host.readAllStandardError()), "ostravel-host: " + refusal.arg(file) + '\n');
         // Nothing is made in its place.
-        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), left);
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+        if (restoredHere) {
+            refusedHotFolder = contents(file);
+            EXPECT_NE(refusedHotFolder, cutShort);
+        }
     }
+    EXPECT_EQ(QFileInfo(at("empty")).size(), 0);
 
     // Once the folder may be written, the file is restored and opened.
     ASSERT_TRUE(QFile::setPermissions(home.filePath("hot-folder"), readOnly | QFile::WriteOwner | QFile::WriteOther));
     QProcess host;
     host.setChildProcessModifier(becomeNobody);
-    start(host, {"--database", at("hot-folder"), "--list"}, false);
+    start(host, {"--database", at("hot-folder"), "--list"}, {});
     expectOpened(host);
     EXPECT_THAT(QDir(home.filePath("hot-folder")).entryList(QDir::Files | QDir::Hidden), ElementsAre("lab.db"));
+    // The refused start had already restored it.
+    EXPECT_EQ(contents(at("hot-folder")), refusedHotFolder);
 }
 
 } // namespace

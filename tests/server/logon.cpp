@@ -3,6 +3,7 @@
 #include "server/errorOf.h"
 #include "support/HostProgram.h"
 #include "support/LabTest.h"
+#include "support/XServer.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -85,6 +86,12 @@ TEST(ServerLogon, TheHostReportsAnAbsentServerInOneLine) {
     storeSettings({{"Server", address}, {"User", "lab"}, {"Password", "top;se}cret"}});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", QFileInfo(QSettings("KOLVEN Current User").fileName()).path());
+    // A display that someone could see, where the refusal is also shown in a box.
+    const XServer display(QSize(1024, 768));
+    if (!display.display().isEmpty()) {
+        environment.insert("DISPLAY", display.display());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+    }
     const QTemporaryDir folder;
     const QString messages = folder.filePath("messages.txt");
     QProcess host;
@@ -98,8 +105,8 @@ TEST(ServerLogon, TheHostReportsAnAbsentServerInOneLine) {
     EXPECT_THAT(QString(host.readAllStandardError()).split('\n', Qt::SkipEmptyParts),
                 ElementsAre("ostravel-host: " + refusal));
     QFile shown(messages);
-    EXPECT_TRUE(shown.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString(shown.readAll()), "Ostravel\n" + refusal + '\n');
+    shown.open(QIODevice::ReadOnly);
+    EXPECT_EQ(QString(shown.readAll()), display.display().isEmpty() ? "" : "Ostravel\n" + refusal + '\n');
 }
 
 } // namespace

@@ -15,6 +15,9 @@ void startHost(QProcess& host, const QStringList& arguments, QProcessEnvironment
         // What a display without a screen says of a box, which no user sees.
         environment.insert("QT_LOGGING_RULES", "default.warning=false");
     }
+    // The X libraries keep what they take for the whole run, which the leak checker of a sanitized build would report.
+    if (!environment.value("DISPLAY").isEmpty())
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     host.setProcessEnvironment(environment);
     host.start(programs + "/ostravel-host", arguments);
 }
