@@ -12,6 +12,9 @@ namespace ostravel {
 
 namespace {
 
+/// The hourglasses over windows that are shown now, the latest last.
+std::vector<BusyPointer*> busyPointers;
+
 /// A held key and a double click count only in the window where they began. Their repeat would else answer the next
 /// dialog unseen: choose the first row of a list, dismiss an error, or press the button that opens under the pointer.
 class RepeatGuard : public QObject {
@@ -100,10 +103,46 @@ QPoint cornerInside(const QRect& place, const QRect& room) {
             std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height()))};
 }
 
+/// Takes every hourglass away while it lives, since the program then waits for the user, and shows them again after.
+class WaitForUser {
+public:
+    WaitForUser() {
+        // The latest first, so that each window gets back what it showed before its first hourglass.
+        for (auto busy = busyPointers.rbegin(); busy != busyPointers.rend(); ++busy)
+            if (!std::exchange((*busy)->lifted, true)) {
+                (*busy)->lift();
+                liftedHere.push_back(*busy);
+            }
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return;
+        while (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+            overrides.prepend(*cursor);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    ~WaitForUser() {
+        for (const QCursor& cursor : overrides)
+            QGuiApplication::setOverrideCursor(cursor);
+        for (BusyPointer* busy : busyPointers)
+            if (std::ranges::find(liftedHere, busy) != liftedHere.end()) {
+                busy->lifted = false;
+                busy->show();
+            }
+    }
+    WaitForUser(const WaitForUser&) = delete;
+    WaitForUser& operator=(const WaitForUser&) = delete;
+
+private:
+    /// Those that an outer dialog has lifted stay lifted until it ends.
+    std::vector<BusyPointer*> liftedHere;
+    QList<QCursor> overrides;
+};
+
 int execInFront(QDialog& dialog) {
     const QPointer<QWidget> behind = frontWindow();
     dialog.setAttribute(Qt::WA_QuitOnClose, false);
     RepeatGuard guard;
+    const WaitForUser answering;
     const int result = dialog.exec();
     if (behind && behind->isVisible())
         behind->activateWindow();
@@ -120,12 +159,23 @@ void showWaitCursor(bool waiting) {
 }
 
 BusyPointer::BusyPointer(QWidget* window) : window(window), before(window->cursor()) {
-    window->setCursor(Qt::WaitCursor);
+    busyPointers.push_back(this);
+    show();
 }
 
 BusyPointer::~BusyPointer() {
+    std::erase(busyPointers, this);
+    lift();
+}
+
+void BusyPointer::lift() {
     if (window)
         window->setCursor(before);
+}
+
+void BusyPointer::show() {
+    if (window)
+        window->setCursor(Qt::WaitCursor);
 }
 
 } // namespace ostravel
