@@ -1,10 +1,6 @@
 #include "forms/microbiology/checkSets.h"
 #include "support/LabTest.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-
 namespace ostravel {
 namespace {
 
@@ -270,35 +266,18 @@ TEST_F(Culture, NoKeyReachesAFieldThatAFloatingPanelCovers) {
         const QWidget* panel = find(panelName);
         const auto* pages = find<QTabWidget>(pagesName);
         ASSERT_TRUE(panel->isVisible());
-        const auto isCovered = [&](const QWidget* widget) {
-            return !panel->isAncestorOf(widget) &&
-                   QRect(widget->mapTo(window, QPoint()), widget->size()).intersects(panel->geometry());
-        };
-        const auto coveredTexts = [&] {
-            QStringList texts;
-            for (const QWidget* box : window->findChildren<QWidget*>())
-                if (box->isVisible() && isCovered(box)) {
-                    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-                        texts << line->text();
-                    else if (const auto* rich = qobject_cast<const QTextEdit*>(box))
-                        texts << rich->toPlainText();
-                    else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-                        texts << plain->toPlainText();
-                }
-            return texts;
-        };
         int insidePanel = 0;
         const auto moveAndType = [&](const Move& move) {
             const auto& [name, act] = move;
             act();
             const QWidget* focused = window->focusWidget();
             ASSERT_TRUE(focused && focused->isVisible()) << name.toStdString();
-            ASSERT_FALSE(isCovered(focused))
+            ASSERT_FALSE(isCoveredBy(focused, panel))
                 << focus().toStdString() << " after " << name.toStdString() << " on page " << pages->currentIndex();
             insidePanel += panel->isAncestorOf(focused);
-            const QStringList before = coveredTexts();
+            const QStringList before = textsCoveredBy(panel);
             type("q");
-            EXPECT_EQ(coveredTexts(), before) << focus().toStdString();
+            EXPECT_EQ(textsCoveredBy(panel), before) << focus().toStdString();
         };
         std::vector<Move> moves = ownMoves;
         for (const Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier})

@@ -372,26 +372,15 @@ TEST_F(OnADesktop, KeysUnderAFloatingPanelLandWhereTheCursorCanBeSeen) {
     clickOn("txtAccNum");
     ASSERT_EQ(focus(), "txtAccNum");
 
-    const auto isCovered = [&](const QWidget* widget) {
-        return !panel->isAncestorOf(widget) &&
-               QRect(widget->mapTo(window, QPoint()), widget->size()).intersects(panel->geometry());
-    };
-    const auto coveredTexts = [&] {
-        QStringList texts;
-        for (const QWidget* box : window->findChildren<QWidget*>())
-            if (box->isVisible() && isCovered(box) && box->focusPolicy() != Qt::NoFocus)
-                texts << box->objectName() + ": " + textOf(box);
-        return texts;
-    };
     const auto* pages = find<QTabWidget>("sstbCS");
     const auto expectInSight = [&](const QString& move) {
         const QWidget* focused = window->focusWidget();
         ASSERT_TRUE(focused && focused->isVisible()) << move.toStdString();
-        EXPECT_FALSE(isCovered(focused)) << focus().toStdString() << " after " << move.toStdString() << " on page "
-                                         << pages->currentIndex();
-        const QStringList before = coveredTexts();
+        EXPECT_FALSE(isCoveredBy(focused, panel))
+            << focus().toStdString() << " after " << move.toStdString() << " on page " << pages->currentIndex();
+        const QStringList before = textsCoveredBy(panel);
         xdotool({"type", "qz"});
-        EXPECT_EQ(coveredTexts(), before) << "typed after " << move.toStdString();
+        EXPECT_EQ(textsCoveredBy(panel), before) << "typed after " << move.toStdString();
     };
     QStringList keys;
     for (int turn = 0; turn <= pages->count(); ++turn)
