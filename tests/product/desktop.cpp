@@ -399,6 +399,8 @@ TEST_F(OnADesktop, KeysUnderAFloatingPanelLandWhereTheCursorCanBeSeen) {
          << "alt+i";
     for (const QString& key : keys) {
         xdotool({"key", key});
+        if (key == keys.first())
+            screenshot("logs-page-turned");
         expectInSight(key);
     }
     for (const char* next : {"cmdNext(1)", "cmdNext(0)"}) {
