@@ -354,8 +354,6 @@ TEST_F(OnADesktop, WaitsForAnotherProgramShowTheHourglassOnTheScreen) {
 // X server: every key that turns a page or leads to a frame lands where the cursor can be seen, what is typed goes
 // into no box behind the panel, and the page keys go on turning the pages from the panel's Close button.
 TEST_F(OnADesktop, KeysUnderAFloatingPanelLandWhereTheCursorCanBeSeen) {
-    if (QStandardPaths::findExecutable("xdotool").isEmpty())
-        GTEST_SKIP() << "xdotool is not installed";
     QWidget* window = openOnTheDesktop("60006");
     const auto xdotool = [](const QStringList& arguments) {
         run("xdotool", arguments);
@@ -436,7 +434,7 @@ protected:
 };
 
 TEST_F(Desktop, WindowsUnderAWindowManager) {
-    for (const char* program : {"Xvfb", "openbox", "xwininfo", "xprop"})
+    for (const char* program : {"Xvfb", "openbox", "xwininfo", "xprop", "xdotool"})
         if (QStandardPaths::findExecutable(program).isEmpty())
             GTEST_SKIP() << program << " is not installed";
 
