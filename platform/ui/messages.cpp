@@ -15,6 +15,24 @@ namespace {
 /// The hourglasses over windows that are shown now, the latest last.
 std::vector<BusyPointer*> busyPointers;
 
+/// How many hourglasses showWaitCursor shows, for each dialog that waits for the user, the innermost last; the first
+/// counts those shown outside every dialog. Those of the outer ones are lifted while an inner dialog waits.
+std::vector<int> waitsByDialog{0};
+
+bool showsCursors() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
+
+void showWaits(int count) {
+    for (int wait = 0; wait < count; ++wait)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void liftWaits(int count) {
+    for (int wait = 0; wait < count; ++wait)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 /// A held key and a double click count only in the window where they began. Their repeat would else answer the next
 /// dialog unseen: choose the first row of a list, dismiss an error, or press the button that opens under the pointer.
 class RepeatGuard : public QObject {
@@ -113,16 +131,18 @@ public:
                 (*busy)->lift();
                 liftedHere.push_back(*busy);
             }
-        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (!showsCursors())
             return;
-        while (const QCursor* cursor = QGuiApplication::overrideCursor()) {
-            overrides.prepend(*cursor);
-            QGuiApplication::restoreOverrideCursor();
-        }
+        liftWaits(waitsByDialog.back());
+        waitsByDialog.push_back(0);
     }
     ~WaitForUser() {
-        for (const QCursor& cursor : overrides)
-            QGuiApplication::setOverrideCursor(cursor);
+        if (showsCursors()) {
+            const int stillShown = waitsByDialog.back();
+            waitsByDialog.pop_back();
+            showWaits(waitsByDialog.back());
+            waitsByDialog.back() += stillShown;
+        }
         for (BusyPointer* busy : busyPointers)
             if (std::ranges::find(liftedHere, busy) != liftedHere.end()) {
                 busy->lifted = false;
@@ -135,7 +155,6 @@ public:
 private:
     /// Those that an outer dialog has lifted stay lifted until it ends.
     std::vector<BusyPointer*> liftedHere;
-    QList<QCursor> overrides;
 };
 
 int execInFront(QDialog& dialog) {
@@ -150,12 +169,22 @@ int execInFront(QDialog& dialog) {
 }
 
 void showWaitCursor(bool waiting) {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (!showsCursors())
         return;
-    if (waiting)
+    if (waiting) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+        ++waitsByDialog.back();
+        return;
+    }
+    // A wait that began before the dialog in front may end while it is open: its hourglass, lifted, is then not shown
+    // again when the dialog ends.
+    const auto ending =
+        std::ranges::find_if(waitsByDialog.rbegin(), waitsByDialog.rend(), [](int waits) { return waits > 0; });
+    if (ending == waitsByDialog.rend())
+        return;
+    if (ending == waitsByDialog.rbegin())
         QGuiApplication::restoreOverrideCursor();
+    --*ending;
 }
 
 BusyPointer::BusyPointer(QWidget* window) : window(window), before(window->cursor()) {
