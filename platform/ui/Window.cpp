@@ -107,6 +107,9 @@ void Window::showEvent(QShowEvent* event) {
 
 void Window::showModal() {
     load();
+    // After every other handler of a turn, which may put the focus where a floating panel covers it.
+    for (QTabWidget* tabs : findChildren<QTabWidget*>())
+        connect(tabs, &QTabWidget::currentChanged, this, [tabs] { keepFocusInSight(tabs->currentWidget()); });
     stops = tabStops(this);
     for (const QWidgetList& order : tabOrders)
         stops = withOrder(stops, order);
@@ -163,8 +166,9 @@ bool Window::turnPageByKey(const Key& key) {
     if ((key.code != Qt::Key_Tab && key.code != Qt::Key_Backtab) || !key.modifiers.testFlag(Qt::ControlModifier))
         return false;
     QTabWidget* tabs = pagesAround(focusWidget());
+    // A floating panel may cover the first fields of every page; the page keys turn the pages under it all the same.
     for (auto stop = stops.cbegin(); !tabs && stop != stops.cend(); ++stop)
-        if (isReachable(*stop))
+        if (isOpenToKeys(*stop))
             tabs = pagesAround(*stop);
     if (!tabs)
         return false;
@@ -276,7 +280,10 @@ bool Window::eventFilter(QObject* receiver, QEvent* event) {
     if (type == QEvent::MouseButtonPress)
         return !settleFocus();
     if (type != QEvent::KeyPress) {
-        trackFocus(widget, *static_cast<QFocusEvent*>(event));
+        const auto& focusEvent = *static_cast<QFocusEvent*>(event);
+        if (focusEvent.gotFocus() && focusEvent.reason() == Qt::ShortcutFocusReason && leaveCoveredField(widget))
+            return true;
+        trackFocus(widget, focusEvent);
         return false;
     }
     if (delivering)
@@ -382,6 +389,12 @@ void Window::trackFocus(QWidget* control, const QFocusEvent& event) {
         QTimer::singleShot(0, this, &Window::settleFocus);
     if (const auto found = handlers.find(control); found != handlers.end())
         guarded([&] { event.gotFocus() ? found->second.gotFocus(reason) : found->second.lostFocus(); });
+}
+
+bool Window::leaveCoveredField(QWidget* field) {
+    // An access key that leads to a field under a floating panel leads to the panel, which the user can see.
+    QWidget* panel = isInSight(field) ? nullptr : panelInFront(this);
+    return panel && focusFirstStop(panel, Qt::ShortcutFocusReason);
 }
 
 bool Window::validate() {

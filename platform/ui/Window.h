@@ -118,6 +118,9 @@ private:
     void confirmPlace();
     /// Puts the window manager's frame centred at `centre`, inside the screen's room.
     void standFramedAt(QPoint centre);
+    /// Sends the focus that an access key gave to `field` on to the floating panel that covers it. False where no panel
+    /// covers it.
+    bool leaveCoveredField(QWidget* field);
     bool validate();
     bool settleFocus();
     /// Turns to `page` of `tabs` and puts the focus on its first field, once the one that is left has been checked.

@@ -185,7 +185,10 @@ void Tabs::turnTo(int page) {
 }
 
 void Tabs::focusFirstField() {
-    focusFirstStop(currentWidget(), Qt::TabFocusReason);
+    // Where a floating panel covers every field of the page, the cursor goes to the panel, which can be seen.
+    if (!focusFirstStop(currentWidget(), Qt::TabFocusReason))
+        if (QWidget* panel = panelInFront(window()))
+            focusFirstStop(panel, Qt::TabFocusReason);
 }
 
 bool opensDropDown(int key, Qt::KeyboardModifiers modifiers) {

@@ -125,7 +125,8 @@ class Tabs : public QTabWidget {
 public:
     Tabs();
 
-    /// Shows `page` with the focus on its first field, unless the window's own handler of the turn puts it elsewhere.
+    /// Shows `page` with the focus on its first field that can be seen, unless the window's own handler of the turn
+    /// puts it elsewhere.
     void turnTo(int page);
 
 private:

@@ -30,7 +30,8 @@ QWidget* frontWindow();
 /// The top-left corner of `place` moved into `room` as little as it can be; its top-left part stays in sight.
 QPoint cornerInside(const QRect& place, const QRect& room);
 
-/// Shows a dialog modally, and then hands the keyboard back to the window that had it.
+/// Shows a dialog modally, and then hands the keyboard back to the window that had it. No hourglass shows while the
+/// dialog waits for the user; those that showed before come back after.
 int execInFront(QDialog& dialog);
 
 /// Shows the hourglass wherever the pointer is while the program waits for another program, such as the database or
@@ -46,7 +47,7 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-/// Shows the hourglass over a window while it lives.
+/// Shows the hourglass over a window while it lives, but for the time that a dialog waits for the user's answer.
 class BusyPointer {
 public:
     explicit BusyPointer(QWidget* window);
@@ -55,8 +56,13 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 
 private:
+    friend class WaitForUser;
+    void lift();
+    void show();
+
     QPointer<QWidget> window;
     QCursor before;
+    bool lifted = false;
 };
 
 } // namespace ostravel

@@ -75,11 +75,18 @@ QRect placeInWindow(const QWidget* widget) {
     return place;
 }
 
+/// The floating panels of `window` that are shown, the one in front last.
+QWidgetList shownPanels(const QWidget* window) {
+    QWidgetList panels;
+    for (QWidget* panel : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (panel->property(floating).toBool() && !panel->isHidden())
+            panels << panel;
+    return panels;
+}
+
 bool isCovered(const QWidget* stop) {
-    const QWidget* window = stop->window();
-    for (const QWidget* panel : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (panel->property(floating).toBool() && !panel->isHidden() && panel != stop && !panel->isAncestorOf(stop) &&
-            panel->geometry().intersects(placeInWindow(stop)))
+    for (const QWidget* panel : shownPanels(stop->window()))
+        if (panel != stop && !panel->isAncestorOf(stop) && panel->geometry().intersects(placeInWindow(stop)))
             return true;
     return false;
 }
@@ -92,7 +99,7 @@ QWidgetList tabStops(QWidget* container) {
     return stops;
 }
 
-bool isReachable(const QWidget* stop) {
+bool isOpenToKeys(const QWidget* stop) {
     if (!stop->isEnabled() || !(stop->focusPolicy() & Qt::TabFocus))
         return false;
     for (const QWidget* widget = stop; widget && !widget->isWindow(); widget = widget->parentWidget()) {
@@ -100,11 +107,35 @@ bool isReachable(const QWidget* stop) {
         if (page >= 0 ? !tabs->isTabEnabled(page) || !tabs->isTabVisible(page) : widget->isHidden())
             return false;
     }
-    return !isCovered(stop);
+    return true;
+}
+
+bool isReachable(const QWidget* stop) {
+    return isOpenToKeys(stop) && !isCovered(stop);
+}
+
+bool isInSight(const QWidget* widget) {
+    return widget->isVisible() && !isCovered(widget);
 }
 
 void floatOverWindow(QWidget* panel) {
     panel->setProperty(floating, true);
+}
+
+QWidget* panelInFront(const QWidget* window) {
+    const QWidgetList panels = shownPanels(window);
+    return panels.isEmpty() ? nullptr : panels.last();
+}
+
+void keepFocusInSight(QWidget* area) {
+    QWidget* panel = panelInFront(area->window());
+    const QWidget* focused = area->window()->focusWidget();
+    if (!panel || (focused && isInSight(focused)))
+        return;
+    if (QWidget* seen = firstShownStop(tabStops(area)))
+        moveFocusTo(seen, Qt::OtherFocusReason);
+    else
+        focusFirstStop(panel, Qt::OtherFocusReason);
 }
 
 QWidget* firstReachableStop(QWidget* container) {

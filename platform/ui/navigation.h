@@ -9,11 +9,21 @@ namespace ostravel {
 
 /// All the tab stops of `container`, in the order in which its layouts hold them.
 QWidgetList tabStops(QWidget* container);
+/// Whether the user could move to `stop` by key now, turning pages where it lies on one that is not shown, were no
+/// floating panel shown.
+bool isOpenToKeys(const QWidget* stop);
 /// Whether the user can move to `stop` by key now, turning pages where it lies on one that is not shown. A stop that a
 /// shown floating panel covers cannot be reached, so that no key goes into a field that the user cannot see.
 bool isReachable(const QWidget* stop);
+/// Whether `widget` is shown and no shown floating panel covers it.
+bool isInSight(const QWidget* widget);
 /// Makes `panel`, a child of its window that no layout holds, float over the rest of the window while it is shown.
 void floatOverWindow(QWidget* panel);
+/// The floating panel that is shown in front of the others in `window`, or null.
+QWidget* panelInFront(const QWidget* window);
+/// Where the focus of `area`'s window cannot be seen, gives it to the first field of `area` that can be seen, or else
+/// to the floating panel in front. Does nothing while no floating panel is shown.
+void keepFocusInSight(QWidget* area);
 /// The first tab stop of `container` that the user can reach, or null.
 QWidget* firstReachableStop(QWidget* container);
 /// The first of `stops` that the user can reach without turning a page, or null.

@@ -76,6 +76,64 @@ TEST_F(SaveFlow, SwitchingTheButtonsNeverUndoesARestriction) {
     EXPECT_THAT(calls.lastTransaction(), IsEmpty());
 }
 
+// The hourglass shows over the window while the flow saves and opens the report, and never while the sign-off, the
+// viewer or a message waits for the user's answer.
+TEST_F(SaveFlow, TheHourglassShowsOnlyWhileTheProgramWorks) {
+    const auto hourglass = [](const QWidget* window) {
+        const QCursor* overriding = QGuiApplication::overrideCursor();
+        return window->cursor().shape() == Qt::WaitCursor || (overriding && overriding->shape() == Qt::WaitCursor);
+    };
+    open(request);
+    type("U-1");
+    QWidget* window = frontWidget();
+    QList<bool> whileWorking;
+    calls.beforeCall = [&] { whileWorking << hourglass(window); };
+
+    click("cmdPrint");
+    ASSERT_EQ(front(), "frmMedTech");
+    EXPECT_FALSE(hourglass(window));
+    EXPECT_FALSE(hourglass(frontWidget()));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_THAT(calls.names(), testing::Contains("Lab_Save_Urinalysis"));
+    EXPECT_THAT(whileWorking, testing::Each(true));
+    // A search opened from the sign-off and closed again leaves the sign-off waiting for its answer.
+    enter("txtMedTech", "rey\n");
+    ASSERT_EQ(front(), "frmListMedTech");
+    EXPECT_FALSE(hourglass(window));
+    closeWindow();
+    ASSERT_EQ(front(), "frmMedTech");
+    EXPECT_FALSE(hourglass(window));
+
+    whileWorking.clear();
+    // Once the sign-off is answered, the hourglass is back while the report is read.
+    calls.beforeCall = [&] {
+        if (frontWidget() == window)
+            whileWorking << hourglass(window);
+    };
+    click("cmdFinish");
+    ASSERT_EQ(front(), "frmReportViewer");
+    EXPECT_FALSE(whileWorking.isEmpty());
+    EXPECT_THAT(whileWorking, testing::Each(true));
+    whileWorking.clear();
+    calls.beforeCall = {};
+    EXPECT_FALSE(hourglass(window));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    click("cmdEdit");
+    ASSERT_EQ(front(), "frmUrinalysis");
+    EXPECT_FALSE(hourglass(window));
+
+    // A refused save: its message waits for the user without the hourglass, which is gone once it is answered.
+    calls.beforeCall = [&] { whileWorking << hourglass(window); };
+    calls.failNext("Lab_Save_Urinalysis");
+    click("cmdSave");
+    ASSERT_EQ(front(), "message");
+    EXPECT_FALSE(hourglass(window));
+    EXPECT_FALSE(whileWorking.isEmpty());
+    EXPECT_THAT(whileWorking, testing::Each(true));
+    EXPECT_EQ(dismiss(), notSavedByInjectedError());
+    EXPECT_FALSE(hourglass(window));
+}
+
 using SaveSequence = ProbeTest;
 
 TEST_F(SaveSequence, RunsItsStepsInOrder) {

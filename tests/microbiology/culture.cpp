@@ -1,10 +1,6 @@
 #include "forms/microbiology/checkSets.h"
 #include "support/LabTest.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-
 namespace ostravel {
 namespace {
 
@@ -211,13 +207,15 @@ TEST_F(Culture, PicksAndAddsOtherCultures) {
     EXPECT_FALSE(isShown("pctOthers"));
 }
 
-// Each panel opened by a click or by a key, then every key that moves the cursor, many times over: the cursor rests
-// only where it can be seen, and what is typed there goes into no box behind the panel.
+// Each panel opened by a click or by a key, then every key that moves the cursor, many times over, every key and button
+// that turns a page or leads to a frame, and the page keys from the panel's own button: the cursor rests only where it
+// can be seen, what is typed there goes into no box behind the panel, and the page keys go on turning the pages.
 TEST_F(Culture, NoKeyReachesAFieldThatAFloatingPanelCovers) {
-    struct Opening {
-        const char *request, *panel;
-        std::function<void()> open;
+    using Move = std::pair<QString, std::function<void()>>;
+    const auto key = [this](Qt::Key code, Qt::KeyboardModifiers modifiers = {}) {
+        return Move{QKeySequence(code | modifiers).toString(), [this, code, modifiers] { press(code, modifiers); }};
     };
+    const auto clickOn = [this](const char* button) { return Move{button, [this, button] { click(button); }}; };
     const auto pressed = [this](const char* button) {
         return [this, button] {
             find(button)->setFocus();
@@ -225,63 +223,89 @@ TEST_F(Culture, NoKeyReachesAFieldThatAFloatingPanelCovers) {
         };
     };
     const auto clicked = [this](const char* button) { return [this, button] { click(button); }; };
-    for (const auto& [request, panelName, openPanel] : std::vector<Opening>{
-             {"60001", "pctOthers", clicked("cmdOthers")},
+    const std::vector<Move> cultureMoves{key(Qt::Key_A, Qt::AltModifier), key(Qt::Key_B, Qt::AltModifier),
+                                         key(Qt::Key_C, Qt::AltModifier), key(Qt::Key_U, Qt::AltModifier)};
+    std::vector<Move> sensitivityMoves;
+    for (const Qt::Key letter : {Qt::Key_W, Qt::Key_O, Qt::Key_A, Qt::Key_T, Qt::Key_P, Qt::Key_D, Qt::Key_I, Qt::Key_F,
+                                 Qt::Key_R, Qt::Key_F, Qt::Key_P})
+        sensitivityMoves.push_back(key(letter, Qt::AltModifier));
+    sensitivityMoves.insert(sensitivityMoves.end(),
+                            {clickOn("cmdNext(1)"), clickOn("cmdNext(0)"), clickOn("cmdNext(1)")});
+
+    struct Opening {
+        const char *request, *panel;
+        std::function<void()> open;
+        const char *pages, *panelButton;
+        const std::vector<Move>& moves;
+    };
+    for (const auto& [request, panelName, openPanel, pagesName, panelButton, ownMoves] : std::vector<Opening>{
+             {"60001", "pctOthers", clicked("cmdOthers"), "SSTab1", "cmdSelect", cultureMoves},
              {"60001", "pctOthers",
               [this] {
                   click("txtOthers");
                   press(Qt::Key_Tab);
                   ASSERT_EQ(focus(), "cmdOthers");
                   press(Qt::Key_Space);
-              }},
-             {"60001", "pctAntibiotics", clicked("Command1")},
-             {"60001", "pctAntibiotics", pressed("Command8")},
-             {"60006", "frmUserlogs", clicked("cmdShowLogs")},
-             {"60006", "frmUserlogs", pressed("cmdShowLogs")},
+              },
+              "SSTab1", "cmdSelect", cultureMoves},
+             {"60001", "pctAntibiotics", clicked("Command1"), "SSTab1", "cmdSelectAnti", cultureMoves},
+             {"60001", "pctAntibiotics", pressed("Command8"), "SSTab1", "cmdSelectAnti", cultureMoves},
+             {"60006", "frmUserlogs", clicked("cmdShowLogs"), "sstbCS", "cmdCloseLogs", sensitivityMoves},
+             {"60006", "frmUserlogs", pressed("cmdShowLogs"), "sstbCS", "cmdCloseLogs", sensitivityMoves},
+             {"60006", "frmUserlogs",
+              [&] {
+                  clicked("cmdShowLogs")();
+                  click("txtAccNum");
+              },
+              "sstbCS", "cmdCloseLogs", sensitivityMoves},
          }) {
         SCOPED_TRACE(QString("%1 in %2").arg(panelName, request).toStdString());
         open(request);
         openPanel();
         const QWidget* window = frontWidget();
         const QWidget* panel = find(panelName);
+        const auto* pages = find<QTabWidget>(pagesName);
         ASSERT_TRUE(panel->isVisible());
-        const auto isCovered = [&](const QWidget* widget) {
-            return !panel->isAncestorOf(widget) &&
-                   QRect(widget->mapTo(window, QPoint()), widget->size()).intersects(panel->geometry());
-        };
-        const auto coveredTexts = [&] {
-            QStringList texts;
-            for (const QWidget* box : window->findChildren<QWidget*>())
-                if (box->isVisible() && isCovered(box)) {
-                    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-                        texts << line->text();
-                    else if (const auto* rich = qobject_cast<const QTextEdit*>(box))
-                        texts << rich->toPlainText();
-                    else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-                        texts << plain->toPlainText();
-                }
-            return texts;
-        };
         int insidePanel = 0;
-        struct Keys {
-            Qt::Key key;
-            Qt::KeyboardModifiers modifiers;
-            int times;
+        const auto moveAndType = [&](const Move& move) {
+            const auto& [name, act] = move;
+            act();
+            const QWidget* focused = window->focusWidget();
+            ASSERT_TRUE(focused && focused->isVisible()) << name.toStdString();
+            ASSERT_FALSE(isCoveredBy(focused, panel))
+                << focus().toStdString() << " after " << name.toStdString() << " on page " << pages->currentIndex();
+            insidePanel += panel->isAncestorOf(focused);
+            const QStringList before = textsCoveredBy(panel);
+            type("q");
+            EXPECT_EQ(textsCoveredBy(panel), before) << focus().toStdString();
         };
-        for (const auto& [key, modifiers, times] :
-             {Keys{Qt::Key_Tab, Qt::NoModifier, 120}, Keys{Qt::Key_Tab, Qt::ShiftModifier, 120},
-              Keys{Qt::Key_Tab, Qt::ControlModifier, 4}, Keys{Qt::Key_B, Qt::AltModifier, 1}})
-            for (int step = 0; step < times && panel->isVisible(); ++step) {
-                press(key, modifiers);
-                const QWidget* focused = window->focusWidget();
-                const std::string keys = QKeySequence(key | modifiers).toString().toStdString();
-                ASSERT_TRUE(focused && focused->isVisible()) << keys;
-                ASSERT_FALSE(isCovered(focused)) << focus().toStdString() << " after " << step + 1 << " " << keys;
-                insidePanel += panel->isAncestorOf(focused);
-                const QStringList before = coveredTexts();
-                type("q");
-                EXPECT_EQ(coveredTexts(), before) << focus().toStdString();
+        std::vector<Move> moves = ownMoves;
+        for (const Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier})
+            moves.insert(moves.begin(), 120, key(Qt::Key_Tab, direction));
+        for (const Qt::KeyboardModifiers direction :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier})
+            moves.insert(moves.end(), pages->count() + 1, key(Qt::Key_Tab, direction));
+        for (const Move& move : moves) {
+            ASSERT_NO_FATAL_FAILURE(moveAndType(move));
+            ASSERT_TRUE(panel->isVisible()) << move.first.toStdString();
+        }
+
+        // Each press from the panel's own button turns one page on or back.
+        for (const Qt::KeyboardModifiers direction :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier})
+            for (int turn = 0; turn <= pages->count(); ++turn) {
+                const int step = direction.testFlag(Qt::ShiftModifier) ? -1 : 1;
+                const int expected = (pages->currentIndex() + step + pages->count()) % pages->count();
+                find(panelButton)->setFocus();
+                ASSERT_NO_FATAL_FAILURE(moveAndType(key(Qt::Key_Tab, direction)));
+                EXPECT_EQ(pages->currentIndex(), expected);
             }
+        // A page whose every field the panel covers takes the cursor to the panel, not to a button beside it.
+        if (pagesName == QString("sstbCS")) {
+            find("cmdSave")->setFocus();
+            press(Qt::Key_F, Qt::AltModifier);
+            EXPECT_TRUE(panel->isAncestorOf(window->focusWidget())) << focus().toStdString();
+        }
         EXPECT_TRUE(panel->isVisible());
         EXPECT_GT(insidePanel, 0);
         closeAll();

@@ -275,6 +275,30 @@ TEST_F(Windows, AnAccessKeyThatNothingClaimsTypesNothingInABoxOrACell) {
     EXPECT_THAT(rowTexts("grid", 1), ElementsAre("", "AB", ""));
 }
 
+TEST_F(Windows, NoHourglassShowsWhileADialogWaitsForTheUser) {
+    const auto hourglass = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor && cursor->shape() == Qt::WaitCursor;
+    };
+    std::optional<WaitCursor> begunBefore(std::in_place);
+    start([] { showMessage("Asked while the program waits"); });
+    ASSERT_EQ(front(), "message");
+    EXPECT_FALSE(hourglass());
+    {
+        const WaitCursor whileAsking;
+        EXPECT_TRUE(hourglass());
+    }
+    EXPECT_FALSE(hourglass());
+    dismiss();
+    EXPECT_TRUE(hourglass());
+
+    // A wait that ends while a dialog waits for the user does not come back once it is answered.
+    start([] { showMessage("Asked again"); });
+    begunBefore.reset();
+    dismiss();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST(MultiLineBox, ReturnsAnUntouchedTextExactly) {
     MultiLineBox box;
     box.setText("one\ntwo\u00A0");

@@ -484,11 +484,14 @@ private:
 
 TEST_F(BadDay, ASaveThatWaitsForAnotherProgramShowsTheHourglassAndSaysWhyItFailed) {
     openCrossmatch();
+    const QWidget* window = frontWidget();
     {
         const DatabaseWaitWatch waits;
         const LockHolder otherProgram(databaseFile);
         click("cmdSave");
         EXPECT_EQ(waits.hourglasses, QList{true});
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
         EXPECT_EQ(dismiss(), notSaved("Another program is using the database and has kept it locked for 15 seconds, "
                                       "so nothing was written. The entries are kept: try again."));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -512,6 +515,7 @@ TEST_F(BadDay, EveryWaitForAnotherProgramShowsTheHourglass) {
     // A read waits for a program that is committing.
     otherProgram.run("BEGIN EXCLUSIVE");
     openCrossmatch();
+    const QWidget* window = frontWidget();
     EXPECT_EQ(waits.hourglasses, QList{true});
 
     // A commit waits for a program that is reading.
@@ -520,6 +524,7 @@ TEST_F(BadDay, EveryWaitForAnotherProgramShowsTheHourglass) {
     EXPECT_EQ(waits.hourglasses, (QList{true, true}));
     EXPECT_EQ(front(), "frmMedTech");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
 }
 
 TEST_F(BadDay, AReadThatWaitsTooLongForAnotherProgramSaysThatTheDatabaseIsBusy) {

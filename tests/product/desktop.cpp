@@ -368,12 +368,84 @@ TEST_F(OnADesktop, WaitsForAnotherProgramShowTheHourglassOnTheScreen) {
         wait.begin();
         EXPECT_TRUE(shown.get());
         ASSERT_EQ(front(), wait.opens);
+        // While the dialog waits for the user's answer, the window beside it shows no hourglass.
+        pointer.moveTo(placeOnScreen(window).topLeft() + QPoint(8, 8));
+        EXPECT_FALSE(pointer.shows(hourglass, std::chrono::milliseconds(500)));
         // Once the program waits for nothing, the pointer is plain again.
         wait.leave();
         ASSERT_EQ(frontWidget(), window) << front().toStdString();
         EXPECT_NE(pointer.picture(), hourglass);
         closeAll();
     }
+}
+
+// The user logs shown over culture and sensitivity, the keys typed and the buttons clicked as a user does, through the
+// X server: every key that turns a page or leads to a frame lands where the cursor can be seen, what is typed goes
+// into no box behind the panel, and the page keys go on turning the pages from the panel's Close button.
+TEST_F(OnADesktop, KeysUnderAFloatingPanelLandWhereTheCursorCanBeSeen) {
+    QWidget* window = openOnTheDesktop("60006");
+    const auto xdotool = [](const QStringList& arguments) {
+        run("xdotool", arguments);
+        QTest::qWait(50);
+    };
+    const auto clickOn = [&](const QString& name) {
+        const QWidget* control = find(name);
+        const QPoint centre = placeOnScreen(window).topLeft() + control->mapTo(window, control->rect().center());
+        xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
+    };
+    clickOn("cmdShowLogs");
+    const QWidget* panel = find("frmUserlogs");
+    ASSERT_TRUE(panel->isVisible());
+    clickOn("txtAccNum");
+    ASSERT_EQ(focus(), "txtAccNum");
+
+    const auto* pages = find<QTabWidget>("sstbCS");
+    const auto expectInSight = [&](const QString& move) {
+        const QWidget* focused = window->focusWidget();
+        ASSERT_TRUE(focused && focused->isVisible()) << move.toStdString();
+        EXPECT_FALSE(isCoveredBy(focused, panel))
+            << focus().toStdString() << " after " << move.toStdString() << " on page " << pages->currentIndex();
+        const QStringList before = textsCoveredBy(panel);
+        xdotool({"type", "qz"});
+        EXPECT_EQ(textsCoveredBy(panel), before) << "typed after " << move.toStdString();
+    };
+    QStringList keys;
+    for (int turn = 0; turn <= pages->count(); ++turn)
+        keys << "ctrl+Tab"
+             << "ctrl+shift+Tab"
+             << "ctrl+Tab";
+    keys << "alt+p"
+         << "alt+f"
+         << "alt+w"
+         << "alt+o"
+         << "alt+a"
+         << "alt+t"
+         << "alt+r"
+         << "alt+p"
+         << "alt+d"
+         << "alt+i";
+    for (const QString& key : keys) {
+        xdotool({"key", key});
+        if (key == keys.first())
+            screenshot("logs-page-turned");
+        expectInSight(key);
+    }
+    for (const char* next : {"cmdNext(1)", "cmdNext(0)"}) {
+        xdotool({"key", next == QString("cmdNext(1)") ? "alt+p" : "alt+a"});
+        clickOn(next);
+        expectInSight(next);
+    }
+
+    for (int turn = 0; turn <= pages->count(); ++turn) {
+        if (turn == 0)
+            find("cmdCloseLogs")->setFocus();
+        const int expected = (pages->currentIndex() + 1) % pages->count();
+        xdotool({"key", "ctrl+Tab"});
+        EXPECT_EQ(pages->currentIndex(), expected) << "Ctrl+Tab " << turn + 1 << " from the Close button";
+        expectInSight("Ctrl+Tab from the Close button");
+    }
+    EXPECT_TRUE(panel->isVisible());
+    closeAll();
 }
 
 class Desktop : public testing::Test {
@@ -389,7 +461,7 @@ protected:
 };
 
 TEST_F(Desktop, WindowsUnderAWindowManager) {
-    for (const char* program : {"Xvfb", "openbox", "xwininfo", "xprop"})
+    for (const char* program : {"Xvfb", "openbox", "xwininfo", "xprop", "xdotool"})
         if (QStandardPaths::findExecutable(program).isEmpty())
             GTEST_SKIP() << program << " is not installed";
 
@@ -423,7 +495,7 @@ TEST_F(Desktop, WindowsUnderAWindowManager) {
     ASSERT_TRUE(tests.waitForFinished(240'000));
     const QString report = tests.readAll();
     EXPECT_EQ(tests.exitCode(), 0) << report.toStdString();
-    EXPECT_THAT(report, Holds("[  PASSED  ] 5 tests"));
+    EXPECT_THAT(report, Holds("[  PASSED  ] 6 tests"));
 }
 
 } // namespace

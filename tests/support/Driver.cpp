@@ -189,6 +189,20 @@ QString Driver::textOf(const QWidget* control) {
     return control->property("text").toString();
 }
 
+bool Driver::isCoveredBy(const QWidget* widget, const QWidget* panel) {
+    const QWidget* window = panel->window();
+    return !panel->isAncestorOf(widget) &&
+           QRect(widget->mapTo(window, QPoint()), widget->size()).intersects(panel->geometry());
+}
+
+QStringList Driver::textsCoveredBy(const QWidget* panel) {
+    QStringList texts;
+    for (const QWidget* field : panel->window()->findChildren<QWidget*>())
+        if (field->isVisible() && field->focusPolicy() != Qt::NoFocus && isCoveredBy(field, panel))
+            texts << field->objectName() + ": " + textOf(field);
+    return texts;
+}
+
 QString Driver::text(const QString& name) const {
     return textOf(find(name));
 }

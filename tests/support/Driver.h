@@ -76,6 +76,10 @@ public:
     QStringList items(const QString& combo) const;
     QStringList rowTexts(const QString& grid, int row) const;
     bool isEnabled(const QString& name) const { return find(name)->isEnabled(); }
+    /// Whether `panel`, which floats over its window, covers `widget`, which lies in the same window.
+    static bool isCoveredBy(const QWidget* widget, const QWidget* panel);
+    /// What the fields that `panel` covers hold, each after its name.
+    static QStringList textsCoveredBy(const QWidget* panel);
     /// Whether it can be seen, now or by turning to its page.
     bool isShown(const QString& name) const;
 
