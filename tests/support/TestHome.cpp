@@ -46,9 +46,9 @@ TestHome::TestHome() {
     setVariable("XDG_STATE_HOME", makeFolder(made + "/.local/state"));
     setVariable("XDG_CACHE_HOME", makeFolder(made + "/.cache"));
     setVariable("XDG_RUNTIME_DIR", makeFolder(made + "/.runtime"));
-    // Each of these would change what the windows show, or where the print library looks for a default printer.
+    // The user's own: a key to another display, and what would change how the windows look.
     for (const char* name : {"XAUTHORITY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
-                             "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "LPDEST", "PRINTER"})
+                             "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"})
         unsetenv(name);
     // Settings that the workstation keeps for every user lie outside any home.
     const QString everyUsers = QString::fromLocal8Bit(makeFolder(made + "/.system"));
