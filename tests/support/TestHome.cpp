@@ -1,7 +1,6 @@
 #include "support/TestHome.h"
 
 #include <QDir>
-#include <QSettings>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -50,10 +49,8 @@ TestHome::TestHome() {
     for (const char* name : {"XAUTHORITY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
                              "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"})
         unsetenv(name);
-    // Settings that the workstation keeps for every user lie outside any home.
-    const QString everyUsers = QString::fromLocal8Bit(makeFolder(made + "/.system"));
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::SystemScope, everyUsers);
+    // Where the workstation keeps settings for every user, such as a database server that a host would open.
+    setVariable("XDG_CONFIG_DIRS", makeFolder(made + "/.system"));
 }
 
 TestHome::~TestHome() {
