@@ -2,6 +2,7 @@
 #include "hospitalSize.h"
 #include "product/SavingWindowTest.h"
 #include "support/HeadlessApplication.h"
+#include "support/TestHome.h"
 
 #include <QElapsedTimer>
 
@@ -156,6 +157,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    const TestHome home;
     benchmark::Initialize(&argc, argv);
     const HeadlessApplication application(argc, argv);
     setlocale(LC_ALL, "C");

@@ -224,16 +224,18 @@ TEST_F(Reagents, ChargesTheChosenItemsOnce) {
     EXPECT_THAT(calls.last("Lab_Inv_RetrieveReagent_PerExam"), ElementsAre("1", "501", "", "R50"));
     EXPECT_THAT(rowTexts("grdReagent", 2), ElementsAre("", "5011", "Conical centrifuge tube, 12 mL", "piece", "2",
                                                        "6.25", "12.5", "Calder Medical"));
+    const ClockDays days;
     save();
     save();
-    const auto card = [](const char* item, const char* quantity, const char* amount) {
-        return QStringList{"CS",   "MR50",    "L50001", item, QDate::currentDate().toString("MM/dd/yyyy"),
-                           "CS",   "CS50001", quantity, "0",  amount,
-                           "MT01", "PRN",     "",       "D",  "MT01",
-                           "LAB",  "LAB",     "OPD",    "",   "",
-                           "I",    "0",       "1",      "",   "0",
-                           "",     "",        "",       "1",  "0",
-                           "",     "",        ""};
+    const auto card = [&](const char* item, const char* quantity, const char* amount) {
+        std::vector<testing::Matcher<QString>> fields;
+        for (const char* field :
+             {"CS",  "MR50", "L50001", item,   "",    "CS",  "CS50001", quantity, "0", amount, "MT01",
+              "PRN", "",     "D",      "MT01", "LAB", "LAB", "OPD",     "",       "",  "I",    "0",
+              "1",   "",     "0",      "",     "",    "",    "1",       "0",      "",  "",     ""})
+            fields.emplace_back(field);
+        fields[4] = days.holdText();
+        return testing::ElementsAreArray(fields);
     };
     EXPECT_THAT(calls.to("Inventory.dbo.Drug_AddStockCard"),
                 ElementsAre(card("5010", "1", "1"), card("5011", "2", "12.5")));

@@ -166,11 +166,12 @@ TEST_F(ResultEntry, StartsEachRequestFromTheHostsValues) {
     closeAll();
 
     sql("update tbLabRequest set RequestDate = null");
+    const ClockDays days;
     open(" 50002 ");
     EXPECT_EQ(state.strPatientName, "BAUTISTA, Ramon L.");
     EXPECT_THAT(calls.last("Lab_Get_PatientInformation"), ElementsAre("50002"));
     EXPECT_THAT(calls.last("Lab_FormMaker_GetResult"), ElementsAre(" 50002 "));
-    EXPECT_EQ(state.dteRequestDate, wallClock(wallClockNow().date(), {0, 0}));
+    EXPECT_THAT(state.dteRequestDate, days.holdMidnight());
     EXPECT_EQ(state.intEntryMode, 2);
     EXPECT_EQ(state.strRemarks + state.strAccessionNum + state.strInstrumentID, "");
     EXPECT_FALSE(state.dteLRATime.isValid());

@@ -100,12 +100,13 @@ TEST_F(Tuberculosis, SendsEachAnswerInItsPlaceAndInventsNone) {
 
     sql("update tbLabResultTB set Identification = '0x7', Pyrazinamide = null");
     sql("update tbLabLogbook set SampleSubmitted = '2026-03-04 08:15:42', LRATime = '2026-03-05 13:20:00'");
+    const ClockDays days;
     open(request);
     EXPECT_EQ(checked(), chosen);
     EXPECT_EQ(text("txtAccNum"), "T-1");
     EXPECT_EQ(text("dtSubmitted") + ' ' + text("dtSubmittedTime"), "03/04/2026 08:15:42 AM");
     EXPECT_EQ(text("dtFinishedDate") + ' ' + text("dtFinishedTime"), "03/06/2026 12:45:00 AM");
-    EXPECT_EQ(text("dtLRADate"), QDate::currentDate().toString("MM/dd/yyyy")) << "The LRA time is never shown again";
+    EXPECT_THAT(text("dtLRADate"), days.holdText()) << "The LRA time is never shown again";
     enter("txtSpecimen", " ");
     saveWith("cmdSave");
     EXPECT_THAT(reportText(), Holds("PRELIMINARY REPORT"));

@@ -211,10 +211,11 @@ TEST_F(Urinalysis, VerifyModeAloneVerifiesNothing) {
 TEST_F(Urinalysis, OpensAResultWithMissingOrMalformedValues) {
     sql("update tbLabLogbook set AccessionNum = null, LRATime = null, SampleSubmitted = 'soon', DateFinished = null");
     sql("update tbLabResultHcodes set result1 = null, result24 = '31/31/2026'");
+    const ClockDays days;
     open("50003");
     EXPECT_THAT(texts("xCbo", 2), ElementsAre("", "Hazy"));
     for (const char* picker : {"dtLRADate", "dtSubmitted", "dtFinishedDate"})
-        EXPECT_EQ(text(picker), QDate::currentDate().toString("MM/dd/yyyy"));
+        EXPECT_THAT(text(picker), days.holdText()) << picker;
 }
 
 TEST_F(Urinalysis, GuardsTheApostropheAndOpensTheHistoryFromAPickList) {

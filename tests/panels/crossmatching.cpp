@@ -199,7 +199,9 @@ TEST_F(Crossmatching, ACalendarClosedWithoutADayLeavesTheUnitDateAsItWasAndTheCu
 
 TEST_F(Crossmatching, ADayTakenInTheCalendarWritesItsBox) {
     openWithSample(crossmatch);
-    const QDate today = QDate::currentDate();
+    // The calendars open on the day that the window took as it opened.
+    const QDate today = QDate::fromString(text("DTextractionDate"), "MM/dd/yyyy");
+    ASSERT_EQ(text("dtExpirationDate"), dateText(today));
     enter(box(10), "T-1\n");
     EXPECT_EQ(focus(), "txtExtraction");
     press(Qt::Key_F4);

@@ -62,8 +62,9 @@ TEST_F(Typhidot, SavesItsInterpretationAndPrintsEvenAfterBack) {
     press(Qt::Key_Escape);
 
     sql("update tbLabLogbook set DateFinished = null, Method = ''");
+    const ClockDays days;
     open(request);
-    EXPECT_EQ(text("dtFinishedDate"), dateText(QDate::currentDate()));
+    EXPECT_THAT(text("dtFinishedDate"), days.holdText());
     EXPECT_EQ(text("txtMethod"), "Dot enzyme immunoassay");
 }
 

@@ -3,8 +3,11 @@
 #include "support/FaultyDisk.h"
 #include "support/LabTest.h"
 #include "support/OtherConnection.h"
+#include "support/TestHome.h"
 
+#include <QSettings>
 #include <QSqlDriver>
+#include <QStandardPaths>
 
 #include <clocale>
 #include <sqlite3.h>
@@ -35,6 +38,20 @@ TEST(Formats, TheTestsRunInTheLocaleThatTheyWereStartedIn) {
     if (!all.isEmpty()) {
         EXPECT_EQ(QLocale::system().name(), QLocale(all).name());
     }
+}
+
+TEST(TestPrograms, SeeAHomeOfTheirOwn) {
+    // What the workstation's user keeps at home, such as a default printer or the laboratory's settings, and what the
+    // workstation keeps for every user, never reach a test.
+    const QString home = QDir::homePath();
+    ASSERT_FALSE(TestHome::invokers().isEmpty());
+    EXPECT_NE(home, QString::fromLocal8Bit(TestHome::invokers()));
+    for (const QStandardPaths::StandardLocation location :
+         {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
+          QStandardPaths::GenericCacheLocation, QStandardPaths::RuntimeLocation, QStandardPaths::FontsLocation})
+        EXPECT_TRUE(QStandardPaths::writableLocation(location).startsWith(home + '/')) << location;
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        EXPECT_TRUE(QSettings(scope, "KOLVEN Current User").fileName().startsWith(home + '/')) << scope;
 }
 
 TEST(Formats, NumbersAndMomentsIgnoreTheLocale) {

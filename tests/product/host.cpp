@@ -141,6 +141,19 @@ TEST_F(Host, ListsTheDemonstrationRequestsAndStoresNoSettings) {
     EXPECT_THAT(output, Holds("--no-verify-right"));
 }
 
+TEST_F(Host, RunsOnTheClockOfTheTest) {
+    // A test run on a clock set to another day starts the host on that clock too: the demonstration requests that it
+    // makes for today fall on the test's today.
+    ASSERT_TRUE(made.mkpath("."));
+    const ClockDays days;
+    ASSERT_EQ(run({"--database", database(), "--list"}), 0) << errors.toStdString();
+    const QString requested = Connection::to({"sqlite:" + database()})
+                                  ->query("select RequestDate from tbLabRequest where RequestNum = '30015'")
+                                  .texts(0)
+                                  .value(0);
+    EXPECT_THAT(requested, days.hold<QString>([](QDate day) { return day.toString(Qt::ISODate) + " 06:30:00"; }));
+}
+
 TEST_F(Host, SaysInOneLineWhatIsWrong) {
     QFile notes(home.filePath("notes.txt"));
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));

@@ -2,7 +2,7 @@
 
 #include "support/PrintSystem.h"
 
-#include <QSettings>
+#include <QFile>
 
 namespace ostravel {
 
@@ -22,8 +22,6 @@ HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }
-    qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
         if (!message.startsWith("This plugin does not support"))
             fprintf(stderr, "%s\n", qPrintable(message));

@@ -8,7 +8,10 @@ void startHost(QProcess& host, const QStringList& arguments, QProcessEnvironment
     const QString programs = QCoreApplication::applicationDirPath();
     if (!environment.value("DISPLAY").isEmpty() || !environment.value("WAYLAND_DISPLAY").isEmpty() ||
         !environment.value("QT_QPA_PLATFORM").isEmpty()) {
-        environment.insert("LD_PRELOAD", programs + "/libmessage-reader.so");
+        // After whatever the test's own program has preloaded, such as a clock set to another day.
+        const QString preloaded = environment.value("LD_PRELOAD");
+        environment.insert("LD_PRELOAD",
+                           (preloaded.isEmpty() ? "" : preloaded + ':') + programs + "/libmessage-reader.so");
         environment.insert("OSTRAVEL_MESSAGES", messages);
         // The address sanitizer's runtime comes after the reader, which it would otherwise refuse.
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");

@@ -2,6 +2,7 @@
 
 #include "database/demonstration.h"
 #include "forms/windows.h"
+#include "platform/data/formats.h"
 
 #include <QGuiApplication>
 #include <QSettings>
@@ -28,6 +29,18 @@ void storeSettings(const QVariantMap& values) {
     settings.clear();
     for (const auto& [name, value] : values.asKeyValueRange())
         settings.setValue("Connection/" + name, value);
+}
+
+QDate ClockDays::today() {
+    return wallClockNow().date();
+}
+
+testing::Matcher<QString> ClockDays::holdText() const {
+    return hold<QString>(dateText);
+}
+
+testing::Matcher<QDateTime> ClockDays::holdMidnight() const {
+    return hold<QDateTime>([](QDate day) { return wallClock(day, QTime(0, 0)); });
 }
 
 InZone::InZone(const char* zone) {

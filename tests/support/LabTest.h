@@ -6,6 +6,7 @@
 #include "support/Driver.h"
 #include "support/PrintSystem.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -30,6 +31,44 @@ QStringList numbered(const QString& prefix, int count, int first = 0);
 Message notSavedByInjectedError();
 
 void storeSettings(const QVariantMap& values);
+
+/// The days that the workstation's clock has shown since this was made. A window that takes today's date after the
+/// test read it takes the next day once midnight has come between.
+class ClockDays {
+public:
+    /// One of these days, as `form` gives it.
+    template <class Value>
+    testing::Matcher<Value> hold(std::function<Value(QDate)> form) const {
+        return testing::MakeMatcher(new DayMatcher<Value>(first, std::move(form)));
+    }
+    /// One of these days, as month/day/year.
+    testing::Matcher<QString> holdText() const;
+    /// The first moment of one of these days.
+    testing::Matcher<QDateTime> holdMidnight() const;
+
+private:
+    template <class Value>
+    class DayMatcher : public testing::MatcherInterface<Value> {
+    public:
+        DayMatcher(QDate first, std::function<Value(QDate)> form) : first(first), form(std::move(form)) {}
+        bool MatchAndExplain(Value value, testing::MatchResultListener*) const override {
+            for (QDate day = first; day <= today(); day = day.addDays(1))
+                if (value == form(day))
+                    return true;
+            return false;
+        }
+        void DescribeTo(std::ostream* out) const override {
+            *out << "is " << testing::PrintToString(form(first)) << " or a later day up to today";
+        }
+
+    private:
+        QDate first;
+        std::function<Value(QDate)> form;
+    };
+    static QDate today();
+
+    const QDate first = today();
+};
 
 /// Puts the workstation in another time zone while it lives.
 class InZone {
