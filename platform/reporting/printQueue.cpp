@@ -114,7 +114,7 @@ JobState PrintQueue::jobState(int job) const {
 }
 
 void PrintQueue::cancel(int job) const {
-    if (server.isConnected())
+    if (server.mayAsk())
         ippDelete(cupsDoRequest(server, request(IPP_OP_CANCEL_JOB, job), "/jobs/"));
 }
 
@@ -136,8 +136,9 @@ ipp_t* PrintQueue::request(ipp_op_t operation, int job) const {
 
 /// Null when the queue or the job is not known.
 IppAnswer PrintQueue::ask(ipp_t* request) const {
-    // Without a connection of its own, libcups would ask on one that waits without bound.
-    if (!server.isConnected()) {
+    // Without a connection of its own, libcups would ask on one that waits without bound; and once the time is up, a
+    // request would still wait a while before it gives up.
+    if (!server.mayAsk()) {
         ippDelete(request);
         throw PrintSystemFailure(printSystemSilent);
     }

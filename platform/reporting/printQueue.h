@@ -31,6 +31,8 @@ public:
     PrintServer& operator=(const PrintServer&) = delete;
 
     bool isConnected() const { return http != nullptr; }
+    /// Whether a request may still be made: connected, and with time left.
+    bool mayAsk() const { return http && !deadline.hasExpired(); }
     operator http_t*() const { return http; }
 
     const QByteArray name;

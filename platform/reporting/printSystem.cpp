@@ -192,6 +192,8 @@ void PrintJob::send(const Pages& pages, const PrintSettings& settings, bool resu
         notPrinted(printSystemSilent);
     const PrintQueue queue(server(), settings.printer);
     const Destination destination(server(), settings.printer);
+    if (!destination.isFound() && !server().mayAsk())
+        notPrinted(printSystemSilent);
     if (!destination.isFound()) {
         asking([&] { checkReady(queue); });
         notPrinted(cupsLastError() == IPP_STATUS_OK ? queue.printer() + " is not installed" : refusalOfLastRequest());

@@ -22,6 +22,9 @@ constexpr std::chrono::seconds answerWithin{5};
 /// How long a printer may stay out of reach while the print system tries again, before its job counts as failed: a
 /// printer that wakes up takes some seconds to answer.
 constexpr std::chrono::seconds unreachableFor{15};
+/// How long a job may wait or print before the user hears that it has not come out: a printer's program may try to
+/// reach it again and again without saying so in the printer's state.
+constexpr std::chrono::seconds printingFor{60};
 /// How long the print system may stay silent before the user hears that the report's fate is not known.
 constexpr std::chrono::seconds silentFor{15};
 
@@ -55,7 +58,9 @@ public:
     }
 
     void add(const JobOnItsWay& job) {
-        followed.append({job, {}, {}, false});
+        Followed added{job};
+        added.since.start();
+        followed.append(added);
         timer.start();
     }
 
@@ -68,6 +73,8 @@ private:
         QElapsedTimer unreachable;
         QElapsedTimer silent;
         bool toldSilent = false;
+        QElapsedTimer since;
+        bool toldNotOut = false;
     };
 
     void lookAtEach() {
@@ -111,6 +118,13 @@ private:
                      (cancels ? "Its job is cancelled, so that it cannot print later.\r\n" : QString()) +
                      whatToDoAfterAFailure(job));
                 return true;
+            }
+            if (!followed.toldNotOut && followed.since.elapsed() >= milliseconds(printingFor)) {
+                followed.toldNotOut = true;
+                tell(QString("%1 has not come out of %2 in %3 seconds: whether it prints is not known.\r\n%4.\r\n%5")
+                         .arg(quotedName(job), queue.printer())
+                         .arg(printingFor.count())
+                         .arg(capitalised(queue.printerIs(printer)), whatToDoWhenNotKnown(job)));
             }
         } catch (const PrintSystemFailure&) {
             if (!followed.silent.isValid())
@@ -182,8 +196,10 @@ public:
     void await() {
         if (onTheirWay.isEmpty())
             return;
-        QProgressDialog notice;
+        QProgressDialog notice(frontWindow());
+        notice.setObjectName("frmReportsOnTheirWay");
         notice.setWindowTitle("Ostravel");
+        notice.setWindowModality(Qt::ApplicationModal);
         notice.setCancelButton(nullptr);
         notice.setRange(0, 0);
         notice.setMinimumDuration(0);

@@ -9,6 +9,8 @@
 
 #include <cups/cups.h>
 
+#include <csignal>
+
 namespace ostravel {
 
 namespace {
@@ -152,6 +154,7 @@ void PrintSystem::start() {
 void PrintSystem::stop() {
     if (cupsd.state() == QProcess::NotRunning)
         return;
+    resume();
     cupsd.terminate();
     cupsd.waitForFinished(patienceMilliseconds);
 }
@@ -161,8 +164,24 @@ void PrintSystem::addQueue(const QString& paper) {
     command("lpadmin", {"-d", queue});
 }
 
-void PrintSystem::addQueue(const QString& name, const QString& deviceUri) {
-    command("lpadmin", {"-p", name, "-E", "-v", deviceUri, "-P", pdfDriver, "-o", "printer-error-policy=stop-printer"});
+void PrintSystem::addQueue(const QString& name, const QString& deviceUri, const QStringList& options) {
+    command("lpadmin", QStringList{"-p", name, "-E", "-v", deviceUri, "-P", pdfDriver} + options);
+}
+
+void PrintSystem::pause() {
+    kill(pid_t(cupsd.processId()), SIGSTOP);
+}
+
+void PrintSystem::resume() {
+    kill(pid_t(cupsd.processId()), SIGCONT);
+}
+
+QString PrintSystem::outputText() const {
+    QProcess pdftotext;
+    awaitTrue([&] { return QFile::exists(output()) && activeJobs() == 0; });
+    pdftotext.start("pdftotext", {"-layout", output(), "-"});
+    pdftotext.waitForFinished(patienceMilliseconds);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 QString PrintSystem::server() const {

@@ -31,9 +31,12 @@ public:
     void stop();
     /// Adds the queue `queue`, on this paper, as the default.
     void addQueue(const QString& paper = "A4");
-    /// Adds a queue of this name, not as the default, that sends its jobs to the device and stops when the device
-    /// fails.
-    void addQueue(const QString& name, const QString& deviceUri);
+    /// Adds a queue of this name, not as the default, that sends its jobs to the device, with lpadmin's options such as
+    /// {"-o", "printer-error-policy=stop-printer"}. Without a policy it tries again when the device fails.
+    void addQueue(const QString& name, const QString& deviceUri, const QStringList& options = {});
+    /// Stops the print system where it stands, as a system under load may, and lets it go on.
+    void pause();
+    void resume();
     /// Runs one of the print system's commands, such as cupsreject, on it.
     void command(const QString& program, const QStringList& arguments);
 
@@ -49,6 +52,8 @@ public:
     int activeJobs() const;
     /// Where the print system listens.
     QString server() const;
+    /// The text of the PDF file that the queue wrote last, once it is written.
+    QString outputText() const;
     /// The file that the queue wrote last.
     QString output() const { return folder.filePath(QString("out/%1.pdf").arg(queue)); }
 
