@@ -45,8 +45,9 @@ struct PrintSettings {
 /// the job, which is then followed off the window's thread. Its requests on the window's thread wait `printBound` in
 /// all; the hourglass shows while they wait. What it refuses it throws in words that name the cause.
 class PrintJob {
-    /// Counts from the print's start, without the time that the user takes to answer.
-    QDeadlineTimer deadline{printBound};
+    /// Counts from the print's start, without the time that the user takes to answer. A request that gives up at its
+    /// deadline takes up to a second more to end inside the print library.
+    QDeadlineTimer deadline{printBound - std::chrono::seconds(2)};
     std::unique_ptr<PrintServer> connection;
 
 public:

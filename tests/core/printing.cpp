@@ -393,8 +393,8 @@ TEST_F(Printing, APrintSystemStoppedWhereItStandsHoldsTheWindowNoLongerThanThePr
     QElapsedTimer waited;
     waited.start();
     click("cmdverifyPrint");
-    EXPECT_LT(waited.elapsed(), 11500);
-    EXPECT_LT(heartbeat->longestGap, 11500);
+    EXPECT_LT(waited.elapsed(), 10000);
+    EXPECT_LT(heartbeat->longestGap, 10000);
     EXPECT_EQ(dismiss(), (Message{"No printer can be reached: the print system does not answer.", "Error",
                                   QMessageBox::Critical}));
     printSystem->resume();
@@ -435,7 +435,7 @@ TEST_F(Printing, ThePrintSystemIsAskedWithTheDatabaseFreeAndForNoLongerThanItsBo
     QElapsedTimer waited;
     waited.start();
     printOn(PrintSystem::queue);
-    EXPECT_LT(waited.elapsed(), 11500);
+    EXPECT_LT(waited.elapsed(), 10000);
     EXPECT_EQ(dismiss(), (Message{"The report was not printed: the print system does not answer.\r\nThe result is "
                                   "verified: print its report again.",
                                   "Error", QMessageBox::Critical}));
