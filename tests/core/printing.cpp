@@ -472,6 +472,7 @@ TEST_F(Printing, AReportStillOnItsWayWhenTheLibraryEndsIsAwaitedAndToldInFront) 
     waited.start();
     start([&] { entry.reset(); });
     EXPECT_EQ(front(), "frmReportsOnTheirWay");
+    picture("reportsOnTheirWay");
     EXPECT_THAT(qobject_cast<QProgressDialog*>(frontWidget())->labelText(), Holds(jobName, "at most 30 seconds"));
     awaitMessage(40000);
     EXPECT_GE(waited.elapsed(), 29000);
