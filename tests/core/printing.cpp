@@ -293,6 +293,12 @@ TEST_F(Printing, AJobThatFailsAfterThePrintSystemTookItIsToldInFrontAndCancelled
          {},
          "cmdverifyPrint",
          QString("the printer \"%1\" holds it").arg(networkQueue)},
+        // A printer that the print system says it cannot reach, while the job stays "printing".
+        {"Ostravel_Test_Unreachable",
+         PrintSystem::unreachableScheme + QString(":/"),
+         {},
+         "cmdverifyPrint",
+         "the printer \"Ostravel_Test_Unreachable\" cannot be reached."},
         // A queue that holds every job until someone releases it.
         {"Ostravel_Test_Holding",
          "file://" + removedFolder + "/held.pdf",
@@ -325,6 +331,8 @@ TEST_F(Printing, AJobThatFailsAfterThePrintSystemTookItIsToldInFrontAndCancelled
         EXPECT_EQ(message.title, "Error");
         EXPECT_EQ(message.icon, QMessageBox::Critical);
         EXPECT_THAT(message.text, Holds(told + cause, QString("The printer \"%1\" is ").arg(queue)));
+        // The printer's state, not the last line that a filter logged.
+        EXPECT_THAT(message.text, testing::Not(Holds("cross-reference")));
         EXPECT_THAT(message.text, Holds(button == "cmdverifyPrint" ? verifiedSoPrintAgain
                                                                    : "\r\nOnce the printer works, open the request"));
         EXPECT_EQ(printSystem->activeJobs(), 0);

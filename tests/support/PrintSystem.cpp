@@ -106,19 +106,42 @@ QString PrintSystem::missing() {
     return {};
 }
 
+/// The print system's programs, and a printer's program of the tests' own beside its own printers' programs.
+void makeProgramsFolder(const QString& folder) {
+    const QDir system("/usr/lib/cups");
+    QDir().mkpath(folder + "/backend");
+    for (const QString& each : system.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (each != "backend")
+            QFile::link(system.filePath(each), folder + '/' + each);
+    for (const QString& each : QDir(system.filePath("backend")).entryList(QDir::Files))
+        QFile::link(system.filePath("backend/" + each), folder + "/backend/" + each);
+    const QString unreachable = folder + "/backend/" + PrintSystem::unreachableScheme;
+    write(unreachable, QString("#!/bin/sh\n"
+                               "test $# -eq 0 && echo 'network %1 \"Unknown\" \"A printer out of reach\"' && exit 0\n"
+                               "echo 'STATE: +connecting-to-device' >&2\n"
+                               "echo 'INFO: Attempting to reconstruct cross-reference table' >&2\n"
+                               "exec sleep 600\n")
+                           .arg(PrintSystem::unreachableScheme));
+    QFile::setPermissions(unreachable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    openToFilters(folder);
+    openToFilters(folder + "/backend");
+}
+
 PrintSystem::PrintSystem() {
     if (cupsServer() != place().socket())
         throw std::runtime_error("The print library looks elsewhere: PrintSystem::isolate() came after its first call");
     place().clear();
     for (const char* each : {"spool", "temp", "cache", "log", "out"})
         QDir(folder.path()).mkdir(each);
+    makeProgramsFolder(folder.filePath("bin"));
     // Run as root, the print system hands the jobs to its filters as another user.
     openToFilters(folder.path());
     write(place().root() + "/cups-files.conf",
           QString("ServerRoot %1\nStateDir %2\nRequestRoot %3/spool\nTempDir %3/temp\n"
                   "CacheDir %3/cache\nErrorLog %3/log/error_log\n"
                   "AccessLog %3/log/access_log\nPageLog %3/log/page_log\n"
-                  "Printcap %3/printcap\nFileDevice Yes\n")
+                  "Printcap %3/printcap\nFileDevice Yes\nServerBin %3/bin\n")
               .arg(place().root(), place().state(), folder.path()));
     write(place().root() + "/cupsd.conf",
           QString("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\nDirtyCleanInterval 0\n"

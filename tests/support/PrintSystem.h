@@ -14,6 +14,9 @@ class PrintSystem {
 public:
     /// A name that no workstation gives its own queue, whose settings the user's print options could otherwise change.
     static constexpr char queue[] = "Ostravel_Test_Queue";
+    /// The device "ostravel-unreachable:/" stands for a printer that cannot be reached: the print system says so in the
+    /// printer's state, and keeps the job printing while it tries.
+    static constexpr char unreachableScheme[] = "ostravel-unreachable";
 
     /// Points the print library of this program, and of the programs that it starts, at the socket and configuration
     /// folder of the tests' print system, where nothing answers until one starts: the workstation's print system, its
