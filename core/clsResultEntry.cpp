@@ -2,6 +2,7 @@
 #include "core/modMain.h"
 #include "ostravel/ostravel.h"
 #include "platform/automation/errors.h"
+#include "platform/reporting/printSystem.h"
 #include "platform/ui/messages.h"
 
 #include <QScopedValueRollback>
@@ -22,6 +23,9 @@ clsResultEntry::clsResultEntry() {
 }
 
 clsResultEntry::~clsResultEntry() {
+    // A host that ends with the object, as one started for a single request does, would take reports still on their
+    // way to a printer with it, untold.
+    awaitReportsOnTheirWay();
     cnLab().close();
     sharedState().objLabExams.reset();
 }

@@ -3,6 +3,8 @@
 #include "core/modMain.h"
 #include "platform/automation/errors.h"
 
+#include "platform/reporting/printSystem.h"
+
 #include <QPrinter>
 #include <QScreen>
 
@@ -81,70 +83,55 @@ void frmReportViewer::View_Report() {
 }
 
 void frmReportViewer::Print_Report(bool verifying) {
-    const std::unique_ptr<QPrinter> printer = crViewer1->askForPrinter(printJobName(windowTitle()));
+    PrintJob print(PrinterNeed::AnyPrinter);
+    const std::unique_ptr<QPrinter> printer = crViewer1->askForPrinter(print, printJobName(windowTitle()));
     if (!printer)
         return;
-    if (!verifying)
-        crViewer1->print(*printer);
-    else if (!Verify_Results([&] { crViewer1->print(*printer); }))
+    if (printer->outputFormat() == QPrinter::NativeFormat) {
+        try {
+            print.checkPrinter(printer->printerName());
+        } catch (const Error& error) {
+            fail(Error::PrinterFailed, describe(error) + (verifying ? "\r\nNothing was verified." : ""));
+        }
+    }
+    if (verifying && !Verify_Results())
         return;
+    const bool verifiedNow = verifying && requestVerified;
+    try {
+        crViewer1->print(print, *printer, verifiedNow);
+    } catch (const Error& error) {
+        if (!verifiedNow)
+            throw;
+        fail(Error::PrinterFailed, describe(error) + "\r\nThe result is verified: print its report again.");
+    }
     unload();
 }
 
 bool frmReportViewer::Verify_Results() {
-    return Verify_Results({});
-}
-
-bool frmReportViewer::Verify_Results(const std::function<void()>& print) {
     const BusyPointer busy(this);
     requestVerified = false;
     try {
-        verify(!print);
+        Transaction transaction(cnLab());
+        const bool verified = Verify_Request(sharedState().strRequestNum);
+        transaction.commit();
+        requestVerified = verified;
     } catch (const std::exception& error) {
-        return notVerified(notSavedText(describe(error)));
+        showMessage(notSavedText(describe(error)), QMessageBox::Critical, verificationTitle);
+        return false;
     }
-    if (print) {
+    if (requestVerified) {
+        // The pages show the verification as it is on record.
         try {
-            print();
-        } catch (const std::exception& error) {
-            const auto* failure = dynamic_cast<const Error*>(&error);
-            if (!std::exchange(requestVerified, false))
-                throw;
             View_Report();
-            if (!failure || failure->number() != Error::PrinterFailed)
-                throw;
-            fail(Error::PrinterFailed, describe(error) + "\r\nNothing was verified.");
-        }
-        try {
-            if (requestVerified && !verify(true))
-                fail(Error::InvalidCall, "The request is no longer in the logbook.");
         } catch (const std::exception& error) {
-            return notVerified(notSavedText(describe(error)) +
-                               "\r\nThe printed copy shows a verification that is not on record.");
+            fail(Error::InvalidCall,
+                 "The result is verified, but its report could not be shown again: " + describe(error));
         }
-    }
-    if (!requestVerified && May_Verify())
+    } else if (May_Verify()) {
         showMessage("The result was not verified: the request is not in the logbook.", QMessageBox::Warning,
                     verificationTitle);
+    }
     return true;
-}
-
-bool frmReportViewer::verify(bool record) {
-    Transaction transaction(cnLab());
-    requestVerified = Verify_Request(sharedState().strRequestNum);
-    // The page shows its verifier.
-    if (requestVerified)
-        View_Report();
-    if (record)
-        transaction.commit();
-    return requestVerified;
-}
-
-bool frmReportViewer::notVerified(const QString& text) {
-    if (std::exchange(requestVerified, false))
-        View_Report();
-    showMessage(text, QMessageBox::Critical, verificationTitle);
-    return false;
 }
 
 } // namespace ostravel

@@ -10,7 +10,8 @@ class frmReportViewer : public Window {
 public:
     frmReportViewer();
 
-    /// Verifies the request, and tells the user when that could not be done. False after an error.
+    /// Verifies the request in a transaction of its own and shows the pages as they are then on record; tells the user
+    /// when that could not be done. False after an error.
     bool Verify_Results();
     bool ResultVerified() const { return resultVerified; }
 
@@ -23,15 +24,10 @@ private:
     void Form_Load() override;
     void Form_Unload() override;
     void View_Report();
+    /// With `verifying`, the printer is checked first, so that a printer that cannot take the job verifies nothing;
+    /// then the verification is recorded, and the pages, laid out again from the record, are sent. No transaction is
+    /// open while the print system is asked.
     void Print_Report(bool verifying);
-    /// Verifies the request. With `print`, the pages that show the verification are printed first, and it is recorded
-    /// once the print system has taken them: a print that fails verifies nothing, and the database is not held while
-    /// the print system answers.
-    bool Verify_Results(const std::function<void()>& print);
-    /// Verifies the request and shows the pages as they then look; undoes the verification unless `record`.
-    bool verify(bool record);
-    /// Shows the pages without a verification that did not take place, and tells why.
-    bool notVerified(const QString& text);
 
     ReportView* crViewer1 = add<ReportView>("crViewer1");
     Label* lblPages = add<Label>("lblPages");

@@ -55,20 +55,27 @@ void ReportView::setContent(const Report::Content& content) {
     widget()->update();
 }
 
-std::unique_ptr<QPrinter> ReportView::askForPrinter(const QString& jobName) {
-    // Qt's dialog would offer only a PDF file, named by a folder.
-    checkPrinters(PrinterNeed::AnyPrinter);
-    auto printer = std::make_unique<QPrinter>();
-    printer->setDocName(jobName);
-    QPrintDialog dialog(printer.get(), this);
-    dialog.setMinMax(1, shown->count());
-    if (execInFront(dialog) != QDialog::Accepted)
-        return nullptr;
-    return printer;
+std::unique_ptr<QPrinter> ReportView::askForPrinter(PrintJob& print, const QString& jobName) {
+    // Qt asks the print system with requests of its own, which wait without bound: only once ours had an answer.
+    std::unique_ptr<QPrinter> printer;
+    std::optional<QPrintDialog> dialog;
+    {
+        const WaitCursor wait;
+        printer = std::make_unique<QPrinter>();
+        printer->setDocName(jobName);
+        dialog.emplace(printer.get(), this);
+    }
+    dialog->setMinMax(1, shown->count());
+    bool accepted = false;
+    print.whileTheUserAnswers([&] { accepted = execInFront(*dialog) == QDialog::Accepted; });
+    return accepted ? std::move(printer) : nullptr;
 }
 
-void ReportView::print(QPrinter& printer) const {
-    printAndConfirm(*shown, printer);
+void ReportView::print(PrintJob& print, QPrinter& printer, bool resultIsVerified) const {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        shown->print(printer);
+    else
+        print.send(*shown, PrintSettings::of(printer), resultIsVerified);
 }
 
 QSize ReportView::sizeHint() const {
@@ -76,11 +83,11 @@ QSize ReportView::sizeHint() const {
 }
 
 void printDirectly(const Report& report, const QString& jobName) {
-    const QString printerName = checkPrinters(PrinterNeed::DefaultPrinter);
-    QPrinter printer;
-    printer.setPrinterName(printerName);
-    printer.setDocName(jobName);
-    printAndConfirm(Pages(report.render()), printer);
+    PrintJob print(PrinterNeed::DefaultPrinter);
+    print.checkPrinter(print.defaultPrinter);
+    const PrintSettings settings{
+        .printer = print.defaultPrinter, .jobName = jobName, .paper = print.defaultPaper(print.defaultPrinter)};
+    print.send(Pages(report.render()), settings, false);
 }
 
 } // namespace ostravel

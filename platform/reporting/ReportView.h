@@ -10,6 +10,8 @@ class QPrinter;
 
 namespace ostravel {
 
+class PrintJob;
+
 /// Shows the pages of a report one below the other.
 class ReportView : public QScrollArea {
 public:
@@ -18,10 +20,12 @@ public:
     void setContent(const Report::Content& content);
     const Pages& pages() const { return *shown; }
 
-    /// Asks for a printer or a PDF file for a job of this name. Null when the user cancels.
-    std::unique_ptr<QPrinter> askForPrinter(const QString& jobName);
-    /// Prints the pages shown, and throws when they were not printed.
-    void print(QPrinter& printer) const;
+    /// Asks for a printer or a PDF file for a job of this name, once `print` has found that the print system offers
+    /// printers. Null when the user cancels.
+    std::unique_ptr<QPrinter> askForPrinter(PrintJob& print, const QString& jobName);
+    /// Prints the pages shown on the printer chosen, and returns once the print system has them or the file is
+    /// written; throws when they were not printed.
+    void print(PrintJob& print, QPrinter& printer, bool resultIsVerified) const;
 
     QSize sizeHint() const override;
 

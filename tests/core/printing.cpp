@@ -6,9 +6,11 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
+#include <QTimer>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -43,10 +45,11 @@ QString refusingPrinter(const QString& options = {}) {
 }
 
 /// Stands in front of a print system, at its address, and passes every connection on until it is told to fall silent:
-/// from then on it takes each new connection and answers nothing.
+/// from then on it takes each new connection and answers nothing, and, told so, answers nothing on the open ones
+/// either.
 class PrintSystemThatFallsSilent {
 public:
-    /// `taken` runs on a thread of its own for each connection that is not answered.
+    /// `taken` runs on a thread of its own for each connection, and each request on an open one, that is not answered.
     PrintSystemThatFallsSilent(const QString& socketPath, std::function<void()> taken)
         : address(addressOf(socketPath)), behind(addressOf(socketPath + ".behind")) {
         if (rename(address.sun_path, behind.sun_path))
@@ -67,7 +70,10 @@ public:
     PrintSystemThatFallsSilent(const PrintSystemThatFallsSilent&) = delete;
     PrintSystemThatFallsSilent& operator=(const PrintSystemThatFallsSilent&) = delete;
 
-    void fallSilent() { silent = true; }
+    void fallSilent(bool onOpenConnectionsToo = false) {
+        silentOnOpen = onOpenConnectionsToo;
+        silent = true;
+    }
 
 private:
     static sockaddr_un addressOf(const QString& path) {
@@ -93,6 +99,11 @@ private:
                         continue;
                     char data[4096];
                     const ssize_t size = read(passed[pair][side], data, sizeof data);
+                    if (silentOnOpen && size > 0) {
+                        if (side == 0)
+                            taken();
+                        continue;
+                    }
                     isOpen = isOpen && size > 0 && write(passed[pair][1 - side], data, size_t(size)) == size;
                 }
                 if (isOpen)
@@ -122,6 +133,7 @@ private:
     int listening = -1;
     std::vector<int> connections;
     std::atomic<bool> silent = false;
+    std::atomic<bool> silentOnOpen = false;
     std::atomic<bool> stopping = false;
     std::thread server;
 };
@@ -154,8 +166,8 @@ protected:
     int pagesShown() const { return find<ReportView>("crViewer1")->pages().count(); }
 
     /// Lets the program run until a message waits for the user.
-    void awaitMessage() {
-        for (const QDeadlineTimer deadline(15000); front() != "message" && !deadline.hasExpired();)
+    void awaitMessage(int withinMilliseconds = 60000) {
+        for (const QDeadlineTimer deadline(withinMilliseconds); front() != "message" && !deadline.hasExpired();)
             start([] { QThread::msleep(20); });
     }
 
@@ -216,7 +228,7 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
     } causes[] = {
         {run("cupsreject", PrintSystem::queue), printer + " does not accept jobs.",
          run("cupsaccept", PrintSystem::queue)},
-        {run("cupsdisable", PrintSystem::queue), printer + " is stopped.\r\nPaused",
+        {run("cupsdisable", PrintSystem::queue), printer + " is stopped: it is paused.",
          run("cupsenable", PrintSystem::queue)},
         {[&] {
              printers.command("lpadmin", {"-x", PrintSystem::queue});
@@ -256,60 +268,157 @@ TEST_F(Printing, AJobThatThePrintSystemDoesNotTakeVerifiesNothingAndCanBeSentAga
     EXPECT_EQ(front(), "frmReportViewer");
 }
 
-TEST_F(Printing, AJobThatFailsAfterTheQueueTookItIsToldVerifiesNothingAndCannotPrintLater) {
+TEST_F(Printing, AJobThatFailsAfterThePrintSystemTookItIsToldInFrontAndCancelledWithTheResultVerified) {
     const QString removedFolder = folder.filePath("removed");
+    const QString told = QString("The report \"%1\" was not printed: ").arg(jobName);
+    const QString verifiedSoPrintAgain =
+        "The result is verified: once the printer works, open the request again and print its report.";
     const struct {
         QString queue;
         QString device;
-        QString said;
-    } devices[] = {
-        {folderQueue, "file://" + removedFolder + "/result.pdf",
-         QString("the printer \"%1\" stopped it.").arg(folderQueue)},
-        {networkQueue, refusingPrinter("?contimeout=1"),
-         QString("the printer \"%1\" is stopped.\r\nThe printer is not responding.").arg(networkQueue)},
+        QStringList options;
+        QString button;
+        QString cause;
+    } failures[] = {
+        // A device that fails, on a queue that stops then.
+        {folderQueue,
+         "file://" + removedFolder + "/result.pdf",
+         {"-o", "printer-error-policy=stop-printer"},
+         "cmdverifyPrint",
+         QString("the printer \"%1\" stop").arg(folderQueue)},
+        // A network printer that cannot be reached, under the policy of trying again: the print system holds the job
+        // once the printer's program gives up.
+        {networkQueue,
+         refusingPrinter("?contimeout=1"),
+         {},
+         "cmdverifyPrint",
+         QString("the printer \"%1\" holds it").arg(networkQueue)},
+        // A printer that the print system says it cannot reach, while the job stays "printing".
+        {"Ostravel_Test_Unreachable",
+         PrintSystem::unreachableScheme + QString(":/"),
+         {},
+         "cmdverifyPrint",
+         "the printer \"Ostravel_Test_Unreachable\" cannot be reached."},
+        // A queue that holds every job until someone releases it.
+        {"Ostravel_Test_Holding",
+         "file://" + removedFolder + "/held.pdf",
+         {"-o", "job-hold-until-default=indefinite"},
+         "cmdverifyPrint",
+         "the printer \"Ostravel_Test_Holding\" holds it until someone releases it."},
+        {"Ostravel_Test_Holding",
+         {},
+         {},
+         "cmdPrintOnly",
+         "the printer \"Ostravel_Test_Holding\" holds it until someone releases it."},
     };
-    for (const auto& [queue, device, said] : devices) {
-        SCOPED_TRACE(queue.toStdString());
-        printSystem->addQueue(queue, device);
+    for (const auto& [queue, device, options, button, cause] : failures) {
+        SCOPED_TRACE((queue + ' ' + button).toStdString());
+        if (!device.isEmpty())
+            printSystem->addQueue(queue, device, options);
         saveAndView();
-        click("cmdverifyPrint");
+        click(button);
+        QElapsedTimer waited;
+        waited.start();
         printOn(queue);
-        picture("notPrintedOn" + queue);
-        EXPECT_EQ(dismiss(), (Message{"The report was not printed: " + said + "\r\nNothing was verified.", "Error",
-                                      QMessageBox::Critical}));
-        expectNotVerified();
+        // The window is free once the print system has the job, and the verification is on record.
+        EXPECT_LT(waited.elapsed(), 3000);
+        EXPECT_EQ(front(), "");
+        EXPECT_EQ(isVerified(request), button == "cmdverifyPrint");
+
+        awaitMessage();
+        picture("printFailedOn" + queue);
+        const Message message = dismiss();
+        EXPECT_EQ(message.title, "Error");
+        EXPECT_EQ(message.icon, QMessageBox::Critical);
+        EXPECT_THAT(message.text, Holds(told + cause, QString("The printer \"%1\" is ").arg(queue)));
+        // The printer's state, not the last line that a filter logged.
+        EXPECT_THAT(message.text, testing::Not(Holds("cross-reference")));
+        EXPECT_THAT(message.text, Holds(button == "cmdverifyPrint" ? verifiedSoPrintAgain
+                                                                   : "\r\nOnce the printer works, open the request"));
         EXPECT_EQ(printSystem->activeJobs(), 0);
-        closeAll();
+        EXPECT_EQ(isVerified(request), button == "cmdverifyPrint");
     }
     // Once the printers work again, nothing of those prints comes out.
     QDir().mkpath(removedFolder);
-    printSystem->command("cupsenable", {networkQueue});
+    for (const char* queue : {folderQueue, networkQueue})
+        printSystem->command("cupsenable", {queue});
     EXPECT_EQ(printSystem->activeJobs(), 0);
     EXPECT_THAT(QDir(removedFolder).entryList(QDir::Files), IsEmpty());
 }
 
-TEST_F(Printing, AJobStillPrintingWhenTheWaitEndsCountsAsPrintedAndIsToldWhenItFailsLater) {
-    // It tries to connect every five seconds, and gives up on the third try.
-    printSystem->addQueue(networkQueue, refusingPrinter("?contimeout=8"));
+/// The longest time in which the window's thread handled no event, while it lives.
+class Heartbeat {
+public:
+    Heartbeat() {
+        beat.start();
+        timer.callOnTimeout([this] { longestGap = std::max(longestGap, beat.restart()); });
+        timer.start(20);
+    }
+    qint64 longestGap = 0;
+
+private:
+    QElapsedTimer beat;
+    QTimer timer;
+};
+
+TEST_F(Printing, ThePaperShowsTheVerificationAsItIsOnRecordAndTheWindowIsFreeWhileThePrintSystemIsSilent) {
     saveAndView();
     click("cmdverifyPrint");
+    std::optional<Heartbeat> heartbeat;
+    {
+        // The print system falls silent for every new connection once the verification begins: the window's own
+        // connection sends the job, and what follows the job hears nothing.
+        PrintSystemThatFallsSilent printers(printSystem->server(), [] {});
+        calls.beforeCall = [&] {
+            if (calls.all.last().name.contains("LAB_Save_VerifyResults", Qt::CaseInsensitive))
+                printers.fallSilent();
+        };
+        printOn(PrintSystem::queue);
+        EXPECT_EQ(front(), "");
+        EXPECT_TRUE(isVerified(request));
+        heartbeat.emplace();
+        awaitMessage(30000);
+        EXPECT_LT(heartbeat->longestGap, 500);
+        EXPECT_EQ(dismiss(), (Message{QString("The print system stopped answering after it took the report \"%1\" for "
+                                              "the printer \"%2\": whether it prints is not known.\r\nThe result is "
+                                              "verified: if the report does not come out, open the request again and "
+                                              "print it.")
+                                          .arg(jobName, PrintSystem::queue),
+                                      "Error", QMessageBox::Critical}));
+    }
+    const QDateTime verified = QDateTime::fromString(
+        stored("select VerifyDate from tbLabLogbook where RequestNum = ?", {request}), "yyyy-MM-dd HH:mm:ss");
+    ASSERT_TRUE(verified.isValid());
+    EXPECT_THAT(printSystem->outputText().simplified(),
+                Holds("Verified " + QLocale::c().toString(verified, "MM/dd/yyyy hh:mm AP")));
+}
+
+TEST_F(Printing, APrintSystemStoppedWhereItStandsHoldsTheWindowNoLongerThanThePrintsBound) {
+    saveAndView();
+    // Stopped before the print, it is asked once, for no longer than the bound.
+    printSystem->pause();
+    std::optional<Heartbeat> heartbeat(std::in_place);
     QElapsedTimer waited;
     waited.start();
-    printOn(networkQueue);
-    EXPECT_LT(waited.elapsed(), 12000);
-    EXPECT_EQ(front(), "");
-    EXPECT_TRUE(isVerified(request));
-    EXPECT_EQ(printSystem->activeJobs(), 1);
+    click("cmdverifyPrint");
+    EXPECT_LT(waited.elapsed(), 10000);
+    EXPECT_LT(heartbeat->longestGap, 10000);
+    EXPECT_EQ(dismiss(), (Message{"No printer can be reached: the print system does not answer.", "Error",
+                                  QMessageBox::Critical}));
+    printSystem->resume();
+    EXPECT_FALSE(isVerified(request));
 
-    awaitMessage();
-    picture("printFailedLater");
-    EXPECT_EQ(
-        dismiss(),
-        (Message{QString("The report \"%1\" was not printed: the printer \"%2\" is stopped.\r\nThe printer is not "
-                         "responding.\r\nOnce the printer works, open the request again and print its report.")
-                     .arg(jobName, networkQueue),
-                 "Error", QMessageBox::Critical}));
-    EXPECT_EQ(printSystem->activeJobs(), 0);
+    // Stopped once it took the job, it keeps no window waiting, and the job prints once it goes on.
+    click("cmdverifyPrint");
+    printOn(PrintSystem::queue);
+    printSystem->pause();
+    EXPECT_EQ(front(), "");
+    heartbeat.emplace();
+    for (const QDeadlineTimer awhile(3000); !awhile.hasExpired();)
+        start([] { QThread::msleep(20); });
+    EXPECT_LT(heartbeat->longestGap, 500);
+    printSystem->resume();
+    EXPECT_EQ(printSystem->printed(1).size(), 1);
     EXPECT_TRUE(isVerified(request));
 }
 
@@ -326,45 +435,64 @@ TEST_F(Printing, ThePrintSystemIsAskedWithTheDatabaseFreeAndForNoLongerThanItsBo
         if (asked++ == 0)
             hourglassShown = pointer && pointer->shape() == Qt::WaitCursor;
     });
-    // The print system stops answering once the verification that the page will show has begun.
+    // The print system stops answering once the verification has begun, on the connection that sends the job too.
     calls.beforeCall = [&] {
         if (calls.all.last().name.contains("LAB_Save_VerifyResults", Qt::CaseInsensitive))
-            printers.fallSilent();
+            printers.fallSilent(true);
     };
     QElapsedTimer waited;
     waited.start();
     printOn(PrintSystem::queue);
     EXPECT_LT(waited.elapsed(), 10000);
-    EXPECT_EQ(dismiss(), (Message{"The report was not printed: the print system does not answer.\r\nNothing was "
-                                  "verified.",
+    EXPECT_EQ(dismiss(), (Message{"The report was not printed: the print system does not answer.\r\nThe result is "
+                                  "verified: print its report again.",
                                   "Error", QMessageBox::Critical}));
-    expectNotVerified();
+    // What the viewer shows is what is on record.
+    EXPECT_EQ(front(), "frmReportViewer");
+    EXPECT_TRUE(isVerified(request));
+    EXPECT_THAT(reportText(), testing::Not(Holds("NOT VERIFIED")));
     EXPECT_GT(asked, 0);
     EXPECT_EQ(askedWhileLocked, 0);
     EXPECT_TRUE(hourglassShown);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Printing, APrintWhoseVerificationCannotThenBeRecordedSaysThatThePrintedCopyShowsIt) {
+TEST_F(Printing, AVerificationThatCannotBeRecordedPrintsNothing) {
     saveAndView();
-    // The verification that the page shows is made and undone before the print, and recorded after it.
-    bool shown = false;
-    calls.beforeCall = [&] {
-        const QString name = calls.all.last().name;
-        if (name.contains("LAB_Save_VerifyResults", Qt::CaseInsensitive))
-            shown = true;
-        else if (name == "begin" && std::exchange(shown, false))
-            calls.failNext("LAB_Save_VerifyResults");
-    };
     click("cmdverifyPrint");
+    calls.failNext("LAB_Save_VerifyResults");
     printOn(PrintSystem::queue);
-    picture("verificationNotOnRecord");
-    EXPECT_EQ(dismiss(), (Message{notSavedByInjectedError().text +
-                                      "\r\nThe printed copy shows a verification that is not on record.",
-                                  "Result Verification.", QMessageBox::Critical}));
+    EXPECT_EQ(dismiss(), (Message{notSavedByInjectedError().text, "Result Verification.", QMessageBox::Critical}));
     expectNotVerified();
-    EXPECT_EQ(printSystem->printed(1).size(), 1);
-    EXPECT_EQ(calls.to("LAB_Save_VerifyResults").size(), 2);
+    EXPECT_EQ(printSystem->activeJobs(), 0);
+    EXPECT_THAT(printSystem->printed(0), IsEmpty());
+}
+
+TEST_F(Printing, AReportStillOnItsWayWhenTheLibraryEndsIsAwaitedAndToldInFront) {
+    // While the printer's program tries again and again to reach the printer, the job stays "printing".
+    printSystem->addQueue(networkQueue, refusingPrinter());
+    saveAndView();
+    click("cmdverifyPrint");
+    printOn(networkQueue);
+    EXPECT_EQ(front(), "");
+    // A host started for one request ends with the object.
+    QElapsedTimer waited;
+    waited.start();
+    start([&] { entry.reset(); });
+    EXPECT_EQ(front(), "frmReportsOnTheirWay");
+    picture("reportsOnTheirWay");
+    EXPECT_THAT(qobject_cast<QProgressDialog*>(frontWidget())->labelText(), Holds(jobName, "at most 30 seconds"));
+    awaitMessage(40000);
+    EXPECT_GE(waited.elapsed(), 29000);
+    EXPECT_EQ(dismiss(), (Message{QString("The report \"%1\" had not left the print system for the printer \"%2\" when "
+                                          "the program ended: whether it prints is not known.\r\nThe result is "
+                                          "verified: if the report does not come out, open the request again and "
+                                          "print it.")
+                                      .arg(jobName, networkQueue),
+                                  "Error", QMessageBox::Warning}));
+    EXPECT_EQ(front(), "");
+    EXPECT_FALSE(entry);
+    EXPECT_TRUE(isVerified(request));
 }
 
 TEST_F(Printing, DirectlyUnderTheExaminationAndRequestWhateverTheCaption) {

@@ -107,6 +107,8 @@ void LabTest::useDatabase(const QString& file) {
 
 LabTest::~LabTest() {
     closeAll();
+    // While the test's print system still runs: the library's end waits for the reports on their way to it.
+    entry.reset();
 }
 
 QString LabTest::installPrinter() {

@@ -9,6 +9,8 @@
 
 #include <cups/cups.h>
 
+#include <csignal>
+
 namespace ostravel {
 
 namespace {
@@ -104,19 +106,42 @@ QString PrintSystem::missing() {
     return {};
 }
 
+/// The print system's programs, and a printer's program of the tests' own beside its own printers' programs.
+void makeProgramsFolder(const QString& folder) {
+    const QDir system("/usr/lib/cups");
+    QDir().mkpath(folder + "/backend");
+    for (const QString& each : system.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (each != "backend")
+            QFile::link(system.filePath(each), folder + '/' + each);
+    for (const QString& each : QDir(system.filePath("backend")).entryList(QDir::Files))
+        QFile::link(system.filePath("backend/" + each), folder + "/backend/" + each);
+    const QString unreachable = folder + "/backend/" + PrintSystem::unreachableScheme;
+    write(unreachable, QString("#!/bin/sh\n"
+                               "test $# -eq 0 && echo 'network %1 \"Unknown\" \"A printer out of reach\"' && exit 0\n"
+                               "echo 'STATE: +connecting-to-device' >&2\n"
+                               "echo 'INFO: Attempting to reconstruct cross-reference table' >&2\n"
+                               "exec sleep 600\n")
+                           .arg(PrintSystem::unreachableScheme));
+    QFile::setPermissions(unreachable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    openToFilters(folder);
+    openToFilters(folder + "/backend");
+}
+
 PrintSystem::PrintSystem() {
     if (cupsServer() != place().socket())
         throw std::runtime_error("The print library looks elsewhere: PrintSystem::isolate() came after its first call");
     place().clear();
     for (const char* each : {"spool", "temp", "cache", "log", "out"})
         QDir(folder.path()).mkdir(each);
+    makeProgramsFolder(folder.filePath("bin"));
     // Run as root, the print system hands the jobs to its filters as another user.
     openToFilters(folder.path());
     write(place().root() + "/cups-files.conf",
           QString("ServerRoot %1\nStateDir %2\nRequestRoot %3/spool\nTempDir %3/temp\n"
                   "CacheDir %3/cache\nErrorLog %3/log/error_log\n"
                   "AccessLog %3/log/access_log\nPageLog %3/log/page_log\n"
-                  "Printcap %3/printcap\nFileDevice Yes\n")
+                  "Printcap %3/printcap\nFileDevice Yes\nServerBin %3/bin\n")
               .arg(place().root(), place().state(), folder.path()));
     write(place().root() + "/cupsd.conf",
           QString("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\nDirtyCleanInterval 0\n"
@@ -152,6 +177,7 @@ void PrintSystem::start() {
 void PrintSystem::stop() {
     if (cupsd.state() == QProcess::NotRunning)
         return;
+    resume();
     cupsd.terminate();
     cupsd.waitForFinished(patienceMilliseconds);
 }
@@ -161,8 +187,24 @@ void PrintSystem::addQueue(const QString& paper) {
     command("lpadmin", {"-d", queue});
 }
 
-void PrintSystem::addQueue(const QString& name, const QString& deviceUri) {
-    command("lpadmin", {"-p", name, "-E", "-v", deviceUri, "-P", pdfDriver, "-o", "printer-error-policy=stop-printer"});
+void PrintSystem::addQueue(const QString& name, const QString& deviceUri, const QStringList& options) {
+    command("lpadmin", QStringList{"-p", name, "-E", "-v", deviceUri, "-P", pdfDriver} + options);
+}
+
+void PrintSystem::pause() {
+    kill(pid_t(cupsd.processId()), SIGSTOP);
+}
+
+void PrintSystem::resume() {
+    kill(pid_t(cupsd.processId()), SIGCONT);
+}
+
+QString PrintSystem::outputText() const {
+    QProcess pdftotext;
+    awaitTrue([&] { return QFile::exists(output()) && activeJobs() == 0; });
+    pdftotext.start("pdftotext", {"-layout", output(), "-"});
+    pdftotext.waitForFinished(patienceMilliseconds);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 QString PrintSystem::server() const {
