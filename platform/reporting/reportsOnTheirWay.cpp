@@ -182,8 +182,11 @@ class ReportsOnTheirWay : public QObject {
 public:
     static ReportsOnTheirWay* instance(bool make) {
         static QPointer<ReportsOnTheirWay> made;
-        if (!made && make && QCoreApplication::instance())
+        if (!made && make && QCoreApplication::instance()) {
             made = new ReportsOnTheirWay;
+            // Ended before the application is, since the follower's thread gets no events after that.
+            qAddPostRoutine([] { delete made.data(); });
+        }
         return made;
     }
 
@@ -229,7 +232,6 @@ public:
 private:
     ReportsOnTheirWay() : QObject(QCoreApplication::instance()) {
         follower->moveToThread(&thread);
-        connect(&thread, &QThread::finished, follower, &QObject::deleteLater);
         const QPointer<ReportsOnTheirWay> self = this;
         follower->tell = [self](const QString& text) {
             QMetaObject::invokeMethod(
@@ -251,6 +253,9 @@ private:
     }
 
     ~ReportsOnTheirWay() override {
+        // Deleted on its own thread, whose timers it holds, while that thread still runs.
+        QMetaObject::invokeMethod(
+            follower, [follower = follower] { delete follower; }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }
