@@ -371,24 +371,25 @@ EmbeddedBackend::EmbeddedBackend(const QString& path, EmptyFile emptyFile)
     : emptyFileIsNew(emptyFile == EmptyFile::MadeAnew) {
     if (!QSqlDatabase::isDriverAvailable("QSQLITE"))
         fail(Error::DatabaseFailed, "Qt's SQLite driver is not installed.");
-    const auto refuse = [&](const QString& reason) {
+    const auto cannotOpen = [&](const QString& reason) {
         fail(Error::DatabaseFailed, "Cannot open the database " + path + ": " + reason);
     };
     if (const QFileInfo file(path); !file.isFile()) {
         if (const QString closed = closedFolderOnTheWayTo(path); !closed.isEmpty())
-            refuse("this program may not enter the folder " + closed + ", which leads to it.");
+            cannotOpen("this program may not enter the folder " + closed + ", which leads to it.");
         if (file.isDir())
-            refuse("it is a folder, not a database file.");
+            cannotOpen("it is a folder, not a database file.");
         if (file.exists())
-            refuse("it is a device, a pipe or a socket, not a database file.");
+            cannotOpen("it is a device, a pipe or a socket, not a database file.");
         if (const QString target = resolvedPath(path); file.isSymLink() && !target.isEmpty())
             fail(Error::DatabaseFailed, "The database file " + path + " does not exist: it is a link to " + target +
                                             ", which does not exist.");
         fail(Error::DatabaseFailed, "The database file " + path + " does not exist.");
     }
     if (!emptyFileIsNew && isEmptyFile(path))
-        refuse("the file is empty (0 bytes). An empty file is not a laboratory database, and this program leaves it as "
-               "it is.");
+        cannotOpen(
+            "the file is empty (0 bytes). An empty file is not a laboratory database, and this program leaves it as "
+            "it is.");
     database = std::make_unique<Database>();
     database->setDatabaseName(QFileInfo(path).absoluteFilePath());
     try {
