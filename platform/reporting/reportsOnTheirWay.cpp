@@ -60,7 +60,7 @@ public:
     void add(const JobOnItsWay& job) {
         Followed added{job};
         added.since.start();
-        followed.append(added);
+        jobs.append(added);
         timer.start();
     }
 
@@ -78,15 +78,15 @@ private:
     };
 
     void lookAtEach() {
-        for (auto each = followed.begin(); each != followed.end();) {
+        for (auto each = jobs.begin(); each != jobs.end();) {
             if (hasSettled(*each)) {
                 settled(each->job);
-                each = followed.erase(each);
+                each = jobs.erase(each);
             } else {
                 ++each;
             }
         }
-        if (followed.isEmpty())
+        if (jobs.isEmpty())
             timer.stop();
     }
 
@@ -173,7 +173,7 @@ private:
         return text;
     }
 
-    QList<Followed> followed;
+    QList<Followed> jobs;
     QTimer timer{this};
 };
 
